@@ -1,0 +1,14 @@
+#include "platform/host.h"
+
+#include <cassert>
+
+namespace {
+Platform* current = nullptr;
+}
+
+Platform& Host() {
+    assert(current != nullptr);
+    return *current;
+}
+
+void SetHost(Platform& platform) { current = &platform; }

@@ -1,0 +1,31 @@
+#include "playfield/state.h"
+
+void Grid::Resize(std::int32_t width, std::int32_t height, std::int32_t fill) {
+    width_ = width;
+    height_ = height;
+    cells_.assign(static_cast<std::size_t>(Stride() * (height + 3)), fill);
+}
+
+std::int32_t BoardWidth = 12;
+std::int32_t BoardHeight = 19;
+Grid Board;
+
+PieceFlags PieceCells{};
+BoxRingMap RingMap;
+std::int32_t PieceX = 0;
+std::int32_t PieceY = 0;
+
+std::int16_t LastKey = 0;
+
+std::int32_t CellWidth = 0;
+std::int32_t CellHeight = 0;
+std::int32_t PlayBackColor = 0;
+std::int32_t NextCellWidth = 0;
+std::int32_t NextCellHeight = 0;
+std::int32_t NextBackColor = 0;
+
+std::int32_t Score = 0;
+std::int32_t RowsCleared = 0;
+std::int32_t CurShape = 0;
+std::int32_t NextShape = 0;
+std::int32_t PieceColor = 1;

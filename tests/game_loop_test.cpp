@@ -1,0 +1,203 @@
+// The game loop on a simulated clock: spawning, falling, keys, landing and the
+// end of a game.
+#include "game/game_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "game/commands.h"
+#include "playfield/board.h"
+#include "playfield/board_ascii.h"
+#include "playfield/shapes.h"
+#include "playfield/state.h"
+#include "support/fake_platform.h"
+#include "ui/cell_drawing.h"
+
+namespace {
+
+std::string EmptyBoard() {
+    std::string picture;
+    for (int y = 1; y <= 19; ++y) picture += "............\n";
+    return picture;
+}
+
+class GameLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartGame();
+        ASSERT_TRUE(SpawnPiece());
+    }
+    // Seconds of simulated time that one fall step takes.
+    double TimedFallStep(bool expectStillFalling = true) {
+        const double start = host->now;
+        EXPECT_EQ(FallStep(), expectStillFalling);
+        return host->now - start;
+    }
+    FakeHost host;
+};
+
+TEST_F(GameLoopTest, GameStartsWithZeroScoreAndThePieceAtTheTop) {
+    EXPECT_EQ(host->labels.front(), "得分: 0");
+    EXPECT_EQ(PieceX, 6);
+    EXPECT_EQ(PieceY, 1);
+    EXPECT_EQ(BoardWidth, 12);
+    EXPECT_EQ(BoardHeight, 19);
+}
+
+TEST_F(GameLoopTest, UntouchedPieceFallsOneRowEveryFallInterval) {
+    for (int row = 2; row <= 6; ++row) {
+        EXPECT_NEAR(TimedFallStep(), FallInterval, 1e-9);
+        EXPECT_EQ(PieceY, row);
+    }
+}
+
+TEST_F(GameLoopTest, OtherKeyNeitherShortensNorRestartsTheWait) {
+    host->PressKey(host->now + 0.1, 65);
+    host->PressKey(host->now + 0.3, 32);
+    const Grid before = Board;
+    EXPECT_NEAR(TimedFallStep(), FallInterval, 1e-9);
+    EXPECT_EQ(PieceY, 2);
+}
+
+TEST_F(GameLoopTest, MadeMoveRestartsTheWaitWithoutDescending) {
+    host->PressKey(host->now + 0.1, KeyLeft);
+    EXPECT_NEAR(TimedFallStep(), 0.1 + SideMovePause, 1e-9);
+    EXPECT_EQ(PieceX, 5);
+    EXPECT_EQ(PieceY, 1);
+    EXPECT_NEAR(TimedFallStep(), FallInterval, 1e-9);
+    EXPECT_EQ(PieceY, 2);
+}
+
+TEST_F(GameLoopTest, BlockedMoveLowersThePieceAtOnce) {
+    MakeShape(9);  // square in columns 6 and 7
+    for (int y = 1; y <= 4; ++y) Board(8, y) = 1;
+    host->PressKey(host->now + 0.1, KeyRight);
+    EXPECT_NEAR(TimedFallStep(), 0.1 + BlockedMovePause, 1e-9);
+    EXPECT_EQ(PieceX, 6);
+    EXPECT_EQ(PieceY, 2);
+    EXPECT_NEAR(TimedFallStep(), FallInterval, 1e-9);
+}
+
+TEST_F(GameLoopTest, TwoKeysBetweenTwoEventProcessingsCountOnce) {
+    host->PressKey(host->now + 0.1, KeyLeft);
+    host->PressKey(host->now + 0.1, KeyLeft);
+    TimedFallStep();
+    EXPECT_EQ(PieceX, 5);
+    EXPECT_NEAR(TimedFallStep(), FallInterval, 1e-9);
+    EXPECT_EQ(PieceX, 5);
+}
+
+TEST_F(GameLoopTest, KeyPressedDuringAPauseIsCarriedOutAfterIt) {
+    host->PressKey(host->now + 0.1, KeyLeft);
+    host->PressKey(host->now + 0.12, KeyLeft);  // during the 0.05 s pause
+    TimedFallStep();
+    EXPECT_EQ(PieceX, 5);
+    EXPECT_NEAR(TimedFallStep(), SideMovePause, 1e-9);
+    EXPECT_EQ(PieceX, 4);
+}
+
+TEST_F(GameLoopTest, DownOnTheStackLandsThePieceAtItsRowAfterThePause) {
+    MakeShape(0);  // a row of three
+    PieceY = 19;
+    DrawPiece(PieceColor);
+    host->PressKey(host->now + 0.1, KeyDown);
+    EXPECT_NEAR(TimedFallStep(false), 0.1 + StepDownPause, 1e-9);
+    EXPECT_TRUE(Land());
+    for (int x = 6; x <= 8; ++x) EXPECT_EQ(Board(x, 19), PieceColor);
+}
+
+TEST_F(GameLoopTest, UntouchedPieceLandsOneIntervalAfterReachingItsLastRow) {
+    MakeShape(0);
+    PieceY = 18;
+    EXPECT_NEAR(TimedFallStep(true), FallInterval, 1e-9);
+    EXPECT_EQ(PieceY, 19);
+    EXPECT_NEAR(TimedFallStep(false), FallInterval, 1e-9);
+    const int beeps = host->beeps;
+    EXPECT_TRUE(Land());
+    EXPECT_EQ(PieceY, 19);
+    EXPECT_EQ(host->beeps, beeps + 1);
+}
+
+TEST_F(GameLoopTest, KeyLatchedBeforeThePieceAppearsIsDropped) {
+    LastKey = KeyLeft;
+    ASSERT_TRUE(SpawnPiece());
+    EXPECT_EQ(LastKey, 0);
+}
+
+TEST_F(GameLoopTest, PreviewShowsTheNextShapeInTheFallingPiecesColour) {
+    const PieceFlags falling = PieceCells;
+    MakeShape(CurShape);
+    EXPECT_EQ(PieceCells, falling);
+    MakeShape(NextShape);
+    for (int r = 0; r <= 2; ++r) {
+        for (int c = 0; c <= 2; ++c) {
+            const std::int32_t pixel = host->next.Pixel((c + 1) * 21 + 10, (r + 1) * 19 + 9);
+            EXPECT_EQ(pixel, BoxCellOccupied(c, r) ? BlockColor(PieceColor) : 0xFF0000);
+        }
+    }
+    const std::int32_t shown = NextShape;
+    ASSERT_TRUE(SpawnPiece());
+    EXPECT_EQ(CurShape, shown);
+}
+
+TEST_F(GameLoopTest, PieceThatDoesNotFitAtTheTopEndsTheGameDrawnOverTheStack) {
+    Board(7, 1) = 3;
+    Board(7, 2) = 3;
+    Board(7, 3) = 3;
+    EXPECT_FALSE(SpawnPiece());
+    const std::int32_t colour = PieceColor;
+    const int beeps = host->beeps;
+    host->AnswerNext(Answer::Yes);
+    EXPECT_TRUE(EndOfGame());
+    EXPECT_EQ(host->beeps, beeps + 1);
+    ASSERT_EQ(host->questions.size(), 1u);
+    EXPECT_EQ(host->questions[0].title, "游戏结束");
+    EXPECT_EQ(host->questions[0].prompt, "您是否继续玩游戏？");
+    for (int r = 0; r <= 2; ++r) {
+        for (int c = 0; c <= 2; ++c) {
+            if (BoxCellOccupied(c, r)) {
+                EXPECT_EQ(Board(6 + c, 1 + r), colour);
+            }
+        }
+    }
+}
+
+TEST_F(GameLoopTest, NewGameRebuildsTheBoardAndReseedsFromTheClock) {
+    for (int step = 0; step < 30 && FallStep(); ++step) {
+    }
+    Land();
+    const double clock = host->now;
+    std::vector<std::int32_t> shapes;
+    for (int game = 0; game < 2; ++game) {
+        host->now = clock;
+        StartGame();
+        EXPECT_EQ(BoardAscii(), EmptyBoard());
+        EXPECT_EQ(host->labels.back(), "得分: 0");
+        shapes.push_back(NextShape);
+        ASSERT_TRUE(SpawnPiece());
+        shapes.push_back(NextShape);
+        shapes.push_back(PieceColor);
+    }
+    // The same clock reading gives the same pieces: the generator was re-seeded.
+    EXPECT_EQ(std::vector<std::int32_t>(shapes.begin(), shapes.begin() + 3),
+              std::vector<std::int32_t>(shapes.begin() + 3, shapes.end()));
+}
+
+// A whole run of Main: games end when the stack reaches the top; Yes starts a
+// fresh game and No ends the program.
+TEST(WholeGameTest, PlaysUntilTheStackIsFullThenAsksAgainAfterYesAndEndsOnNo) {
+    FakeHost host;
+    host->AnswerNext(Answer::Yes);
+    EXPECT_THROW(Main(), ProgramEnded);
+    EXPECT_EQ(host->windowsShown, 1);
+    ASSERT_EQ(host->questions.size(), 2u);
+    for (const auto& question : host->questions) {
+        EXPECT_EQ(question.title, "游戏结束");
+        EXPECT_EQ(question.prompt, "您是否继续玩游戏？");
+    }
+    EXPECT_EQ(host->labels.front(), "得分: 0");
+    // Pieces fell for a while: every landing beeps, and so does each end.
+    EXPECT_GT(host->beeps, 10);
+    EXPECT_GT(host->now - FakePlatform::StartTime, 10.0);
+}
+
+}  // namespace

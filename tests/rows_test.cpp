@@ -1,0 +1,1 @@
+// Placeholder until row clearing lands.

@@ -1,0 +1,64 @@
+#include "ui/cell_drawing.h"
+
+#include "platform/host.h"
+#include "playfield/board.h"
+#include "playfield/state.h"
+
+std::int32_t BlockColor(std::int32_t code) {
+    switch (code) {
+        case 1:
+            return 0xFF00FF;
+        case 2:
+            return 0x00FFFF;
+        default:
+            return 0x00FF00;
+    }
+}
+
+void ComputeCellGeometry() {
+    Panel& play = Host().PlayPanel();
+    Panel& next = Host().NextPanel();
+    CellWidth = play.InteriorWidth() / BoardWidth;
+    CellHeight = play.InteriorHeight() / BoardHeight;
+    PlayBackColor = play.BackColor();
+    NextCellWidth = next.InteriorWidth() / PreviewGridSize;
+    NextCellHeight = next.InteriorHeight() / PreviewGridSize;
+    NextBackColor = next.BackColor();
+}
+
+namespace {
+
+void DrawCellOn(Panel& panel, std::int32_t width, std::int32_t height, std::int32_t backColor,
+                std::int32_t x, std::int32_t y, std::int32_t code) {
+    const std::int32_t right = x * width;
+    const std::int32_t bottom = y * height;
+    const std::int32_t left = right - width;
+    const std::int32_t top = bottom - height;
+    if (code == 0) {
+        panel.FillRect(left, top, right, bottom, backColor);
+        return;
+    }
+    panel.DrawOutline(left, top, right, bottom, OutlineColor);
+    panel.FillRect(left + 1, top + 1, right - 1, bottom - 1, BlockColor(code));
+}
+
+}  // namespace
+
+void DrawCell(std::int32_t x, std::int32_t y, std::int32_t code) {
+    DrawCellOn(Host().PlayPanel(), CellWidth, CellHeight, PlayBackColor, x, y, code);
+}
+
+void DrawNextCell(std::int32_t x, std::int32_t y, std::int32_t code) {
+    DrawCellOn(Host().NextPanel(), NextCellWidth, NextCellHeight, NextBackColor, x, y, code);
+}
+
+void DrawNextPiece(std::int32_t colour) {
+    for (std::int32_t row = 2; row <= 4; ++row) {
+        for (std::int32_t column = 2; column <= 4; ++column) DrawNextCell(column, row, 0);
+    }
+    for (std::int32_t r = 0; r <= 2; ++r) {
+        for (std::int32_t c = 0; c <= 2; ++c) {
+            if (BoxCellOccupied(c, r)) DrawNextCell(c + 2, r + 2, colour);
+        }
+    }
+}
