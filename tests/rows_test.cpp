@@ -13,6 +13,7 @@
 #include "playfield/board_ascii.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
+#include "support/board_checks.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -135,37 +136,6 @@ TEST_F(RowsTest, MarkGroupMarksExactlyTheSeedsGroup) {
     }
 }
 
-// An independent check of the end state: which blocks can reach the bottom row.
-bool HasLooseBlock() {
-    std::vector<std::pair<int, int>> open;
-    std::vector<std::vector<bool>> grounded(BoardWidth + 2, std::vector<bool>(BoardHeight + 2));
-    for (int x = 1; x <= BoardWidth; ++x) {
-        if (Board(x, BoardHeight) > 0) open.push_back({x, BoardHeight});
-    }
-    while (!open.empty()) {
-        auto [x, y] = open.back();
-        open.pop_back();
-        if (x < 1 || x > BoardWidth || y < 1 || y > BoardHeight) continue;
-        if (grounded[x][y] || Board(x, y) <= 0) continue;
-        grounded[x][y] = true;
-        open.insert(open.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
-    }
-    for (int y = 1; y <= BoardHeight; ++y) {
-        for (int x = 1; x <= BoardWidth; ++x) {
-            if (Board(x, y) > 0 && !grounded[x][y]) return true;
-        }
-    }
-    return false;
-}
-
-int Blocks() {
-    int count = 0;
-    for (int y = 1; y <= BoardHeight; ++y) {
-        for (int x = 1; x <= BoardWidth; ++x) count += Board(x, y) > 0;
-    }
-    return count;
-}
-
 TEST_F(RowsTest, RandomBoardsEndWithNoFullRowNoLooseGroupAndNoBlockLost) {
     std::mt19937 random(12345);
     for (int trial = 0; trial < 3000; ++trial) {
@@ -182,28 +152,16 @@ TEST_F(RowsTest, RandomBoardsEndWithNoFullRowNoLooseGroupAndNoBlockLost) {
             }
         }
         BoardFromAscii(picture);
-        const Grid before = Board;
-        const int blocksBefore = Blocks();
+        const int blocksBefore = BlockCount();
         std::int32_t rows = 0;
         ClearFullRows(rows);
         const std::string shown = Joined(picture);
-        ASSERT_EQ(Blocks(), blocksBefore - width * rows) << shown;
-        for (int y = 1; y <= height; ++y) {
-            int taken = 0;
-            for (int x = 1; x <= width; ++x) taken += Board(x, y) > 0;
-            ASSERT_LT(taken, width) << shown;
-        }
+        ASSERT_EQ(BlockCount(), blocksBefore - width * rows) << shown;
+        ASSERT_FALSE(HasFullRow()) << shown;
         if (rows > 0) {
             ASSERT_FALSE(HasLooseBlock()) << shown;
         }
-        for (int y = 1; y <= height + 3; ++y) {
-            for (int x = -1; x <= width + 2; ++x) {
-                const bool wall = x < 1 || x > width || y > height;
-                if (wall) {
-                    ASSERT_EQ(Board(x, y), before(x, y)) << shown;
-                }
-            }
-        }
+        ASSERT_TRUE(WallsIntact()) << shown;
     }
 }
 
