@@ -25,6 +25,7 @@ std::int32_t FakePanel::Pixel(std::int32_t x, std::int32_t y) const {
 void FakePanel::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                          std::int32_t color) {
     ++operations;
+    if (!keepPixels) return;
     for (std::int32_t y = y1; y < y2; ++y) {
         for (std::int32_t x = x1; x < x2; ++x) Set(x, y, color);
     }
@@ -33,6 +34,7 @@ void FakePanel::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
 void FakePanel::DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                             std::int32_t color) {
     ++operations;
+    if (!keepPixels) return;
     for (std::int32_t x = x1; x < x2; ++x) {
         Set(x, y1, color);
         Set(x, y2 - 1, color);

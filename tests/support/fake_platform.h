@@ -23,8 +23,10 @@ public:
                   std::int32_t color) override;
 
     std::int32_t Pixel(std::int32_t x, std::int32_t y) const;
-    // Rectangle operations since the last Reset(): the cost of drawing.
+    // Rectangle operations so far: the cost of drawing.
     int operations = 0;
+    // Off, the panel only counts: benchmarks then measure the logic alone.
+    bool keepPixels = true;
 
 private:
     void Set(std::int32_t x, std::int32_t y, std::int32_t color);
