@@ -1,0 +1,100 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "ui/qt/cell_panel.h"
+#include "ui/qt/main_window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point ToTimePoint(double seconds) {
+    return Clock::time_point(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::ShowMainWindow() {
+    MainWindow& window = Window();
+    window.show();
+    window.PlayPanel().setFocus();
+}
+
+void QtPlatform::ProcessEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    WaitWhilePopupOpen();
+}
+
+void QtPlatform::WaitForEvents(double deadline) {
+    if (deadline > Now()) {
+        waiter_.Arm(deadline);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    ProcessEvents();
+}
+
+void QtPlatform::SleepUntil(double deadline) {
+    std::this_thread::sleep_until(ToTimePoint(deadline));
+}
+
+// steady_clock is CLOCK_MONOTONIC, the clock of the deadline waiter.
+double QtPlatform::Now() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+void QtPlatform::Reseed(float seed) { generator_.seed(std::bit_cast<std::uint32_t>(seed)); }
+
+// The top 53 bits as a fraction: never 1.0, which would pick a shape or colour
+// past the last.
+double QtPlatform::Random() { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::SetScoreText(const std::string& text) {
+    Window().ScoreLabel().setText(QString::fromStdString(text));
+}
+
+Answer QtPlatform::AskYesNo(const std::string& title, const std::string& prompt) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
+                    QString::fromStdString(prompt), QMessageBox::Yes | QMessageBox::No, &Window());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+}
+
+Panel& QtPlatform::PlayPanel() { return Window().PlayPanel(); }
+
+Panel& QtPlatform::NextPanel() { return Window().NextPanel(); }
+
+void QtPlatform::EndProgram() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+MainWindow& QtPlatform::Window() {
+    if (!window_) window_ = std::make_unique<MainWindow>([this] { EndProgram(); });
+    return *window_;
+}
+
+void QtPlatform::WaitWhilePopupOpen() {
+    while (QApplication::activePopupWidget() != nullptr) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <random>
+
+#include "platform/platform.h"
+#include "platform/qt/deadline_waiter.h"
+
+class MainWindow;
+
+// The platform of the real program: one main window and the Qt event loop,
+// which the game drives by hand. Needs a QApplication.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    void ShowMainWindow() override;
+    void ProcessEvents() override;
+    void WaitForEvents(double deadline) override;
+    void SleepUntil(double deadline) override;
+    double Now() override;
+    void Reseed(float seed) override;
+    double Random() override;
+    void Beep() override;
+    void SetScoreText(const std::string& text) override;
+    Answer AskYesNo(const std::string& title, const std::string& prompt) override;
+    Panel& PlayPanel() override;
+    Panel& NextPanel() override;
+    [[noreturn]] void EndProgram() override;
+
+private:
+    MainWindow& Window();
+    // An open menu holds the game the way a modal box does.
+    static void WaitWhilePopupOpen();
+
+    std::unique_ptr<MainWindow> window_;
+    DeadlineWaiter waiter_;
+    std::mt19937_64 generator_;
+};

@@ -1,0 +1,108 @@
+// Real key events: every key-down in the window reaches the game's latch and
+// still goes on to the widgets.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+
+#include "playfield/state.h"
+#include "ui/qt/cell_panel.h"
+#include "ui/qt/main_window.h"
+
+namespace {
+
+// Keeps the keys of the presses that arrive at an object.
+class KeyPressRecorder : public QObject {
+public:
+    explicit KeyPressRecorder(QObject& target) { target.installEventFilter(this); }
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) keys.append(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+};
+
+class KeyCaptureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LastKey = 0;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void TearDown() override { LastKey = 0; }
+
+    MainWindow window{[] {}};
+};
+
+TEST_F(KeyCaptureTest, KeysToEitherPanelReachTheLatchAndGoOnToTheWindow) {
+    const struct {
+        QWidget& target;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::int16_t code;
+    } cases[] = {
+        {window.PlayPanel(), Qt::Key_Left, Qt::NoModifier, 37},
+        {window.PlayPanel(), Qt::Key_Down, Qt::KeypadModifier, 40},
+        {window.PlayPanel(), Qt::Key_Space, Qt::NoModifier, 32},
+        {window.PlayPanel(), Qt::Key_Alt, Qt::AltModifier, 18},
+        {window.NextPanel(), Qt::Key_Up, Qt::NoModifier, 38},
+        {window.NextPanel(), Qt::Key_Q, Qt::ShiftModifier, 81},
+        {window, Qt::Key_Right, Qt::NoModifier, 39},
+    };
+    for (const auto& c : cases) {
+        LastKey = 0;
+        KeyPressRecorder atWindow(window);
+        QTest::keyPress(&c.target, c.key, c.modifiers);
+        EXPECT_EQ(LastKey, c.code) << c.target.objectName().toStdString() << " key " << c.key;
+        // QTest presses a modifier key first, so the key itself comes last.
+        EXPECT_EQ(atWindow.keys.value(atWindow.keys.size() - 1), c.key)
+            << c.target.objectName().toStdString() << " key " << c.key;
+        QTest::keyRelease(&c.target, c.key, c.modifiers);
+    }
+}
+
+TEST_F(KeyCaptureTest, AutoRepeatsAreKeyDownsToo) {
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&window.PlayPanel(), &repeat);
+    EXPECT_EQ(LastKey, 39);
+}
+
+TEST_F(KeyCaptureTest, KeyReleasesLeaveTheLatchAlone) {
+    QTest::keyRelease(&window.PlayPanel(), Qt::Key_Left);
+    EXPECT_EQ(LastKey, 0);
+}
+
+TEST_F(KeyCaptureTest, TabIsLatchedAndStillMovesTheFocus) {
+    ASSERT_EQ(QApplication::focusWidget(), &window.PlayPanel());
+    QTest::keyClick(&window.PlayPanel(), Qt::Key_Tab);
+    EXPECT_EQ(LastKey, 9);
+    EXPECT_EQ(QApplication::focusWidget(), &window.NextPanel());
+}
+
+TEST_F(KeyCaptureTest, KeysOfOtherWindowsAreNotTheGamesKeys) {
+    QLabel other;
+    other.show();
+    QTest::keyClick(&other, Qt::Key_Left);
+    EXPECT_EQ(LastKey, 0);
+}
+
+// Without the window around it, the playfield latches on its own.
+TEST(CellPanelKeysTest, OnlyALatchingPanelStoresItsKeys) {
+    LastKey = 0;
+    CellPanel passing(nullptr, "pass", QRect(0, 0, 20, 20), CellPanel::Keys::Pass);
+    QTest::keyClick(&passing, Qt::Key_Left);
+    EXPECT_EQ(LastKey, 0);
+
+    CellPanel latching(nullptr, "latch", QRect(0, 0, 20, 20), CellPanel::Keys::Latch);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(&latching, &press);
+    EXPECT_EQ(LastKey, 38);
+    EXPECT_FALSE(press.isAccepted()) << "the panel must hand the key on";
+    LastKey = 0;
+}
+
+}  // namespace

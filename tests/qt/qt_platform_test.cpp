@@ -1,0 +1,180 @@
+// The platform over a real QApplication: its clock and waits, its chance, its
+// question box, and the window it owns.
+#include "platform/qt/qt_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+
+#include "modal_box.h"
+#include "ui/qt/cell_panel.h"
+
+namespace {
+
+QWidget* GameWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "frmTarnib") return widget;
+    }
+    return nullptr;
+}
+
+class QtPlatformTest : public ::testing::Test {
+protected:
+    // Events left from earlier tests or the start would wake the waits early.
+    void SetUp() override { QCoreApplication::processEvents(); }
+
+    QtPlatform platform;
+};
+
+TEST_F(QtPlatformTest, NowIsTheMonotonicClockInSeconds) {
+    const double before =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double now = platform.Now();
+    EXPECT_GE(now, before);
+    EXPECT_LT(now - before, 1.0);
+    EXPECT_LE(now, platform.Now());
+}
+
+TEST_F(QtPlatformTest, RandomRepeatsForASeedAndStaysBelowOne) {
+    const auto draw = [this](float seed) {
+        platform.Reseed(seed);
+        std::vector<double> values;
+        for (int i = 0; i < 1000; ++i) values.push_back(platform.Random());
+        return values;
+    };
+    const std::vector<double> first = draw(12345.67f);
+    EXPECT_EQ(draw(12345.67f), first);
+    EXPECT_NE(draw(12345.68f), first);
+    for (const double value : first) {
+        EXPECT_GE(value, 0.0);
+        EXPECT_LT(value, 1.0);
+    }
+}
+
+TEST_F(QtPlatformTest, ShowMainWindowShowsTheWindowWithThePlayfieldFocused) {
+    platform.ShowMainWindow();
+    QWidget* window = GameWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->focusWidget(), &dynamic_cast<CellPanel&>(platform.PlayPanel()));
+    EXPECT_EQ(platform.PlayPanel().InteriorWidth(), 290);
+    EXPECT_EQ(platform.NextPanel().InteriorWidth(), 105);
+}
+
+TEST_F(QtPlatformTest, ScoreTextGoesToTheLabel) {
+    platform.SetScoreText("得分: 600");
+    ASSERT_NE(GameWindow(), nullptr);
+    EXPECT_EQ(GameWindow()->findChild<QLabel*>("lblFenShu")->text(), QStringLiteral("得分: 600"));
+}
+
+TEST_F(QtPlatformTest, SleepUntilHandlesNoEventsAndProcessEventsHandlesThem) {
+    bool ran = false;
+    QTimer::singleShot(0, qApp, [&] { ran = true; });
+    const double deadline = platform.Now() + 0.02;
+    platform.SleepUntil(deadline);
+    EXPECT_GE(platform.Now(), deadline);
+    EXPECT_FALSE(ran);
+    platform.ProcessEvents();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(QtPlatformTest, WaitForEventsEndsWhenAnEventComes) {
+    bool ran = false;
+    QTimer::singleShot(10, qApp, [&] { ran = true; });
+    const double deadline = platform.Now() + 30.0;
+    while (!ran && platform.Now() < deadline) platform.WaitForEvents(deadline);
+    EXPECT_TRUE(ran);
+    EXPECT_LT(platform.Now(), deadline);
+}
+
+// A wait that woke at once, or never, would show here as many passes or a
+// hang.
+TEST_F(QtPlatformTest, WaitForEventsWithoutEventsWakesAtTheDeadline) {
+    for (int round = 0; round < 2; ++round) {
+        const double deadline = platform.Now() + 0.05;
+        int passes = 0;
+        while (platform.Now() < deadline) {
+            platform.WaitForEvents(deadline);
+            ++passes;
+        }
+        EXPECT_LE(passes, 3) << "round " << round;
+    }
+}
+
+TEST_F(QtPlatformTest, WaitForEventsPastItsDeadlineStillHandlesPendingEvents) {
+    bool ran = false;
+    QTimer::singleShot(0, qApp, [&] { ran = true; });
+    platform.WaitForEvents(platform.Now() - 1.0);
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(QtPlatformTest, AnOpenMenuHoldsProcessEventsUntilItCloses) {
+    platform.ShowMainWindow();
+    auto* menu = GameWindow()->findChild<QMenu*>("mnuFile");
+    menu->popup(GameWindow()->mapToGlobal(QPoint(0, 0)));
+    ASSERT_EQ(QApplication::activePopupWidget(), menu);
+    QTimer::singleShot(20, menu, &QMenu::close);
+    platform.ProcessEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(QtPlatformTest, AskYesNoAsksWithYesAsTheDefault) {
+    const struct {
+        const char* how;
+        std::function<void(QMessageBox&)> answer;
+        Answer expected;
+    } cases[] = {
+        {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, Answer::Yes},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, Answer::No},
+        {"click No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, Answer::No},
+        {"close box", [](QMessageBox& box) { box.close(); }, Answer::No},
+    };
+    for (const auto& c : cases) {
+        OnNextMessageBox([&](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("游戏结束"));
+            EXPECT_EQ(box.text(), QStringLiteral("您是否继续玩游戏？"));
+            EXPECT_EQ(box.icon(), QMessageBox::Question);
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()),
+                      box.button(QMessageBox::Yes));
+            c.answer(box);
+        });
+        EXPECT_EQ(platform.AskYesNo("游戏结束", "您是否继续玩游戏？"), c.expected) << c.how;
+    }
+}
+
+class QtPlatformExitTest : public QtPlatformTest {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(QtPlatformExitTest, EndProgramFlushesAndExitsWithZero) {
+    EXPECT_EXIT(
+        {
+            std::setvbuf(stderr, nullptr, _IOFBF, BUFSIZ);
+            std::fputs("still buffered", stderr);
+            platform.EndProgram();
+        },
+        ::testing::ExitedWithCode(0), "still buffered");
+}
+
+TEST_F(QtPlatformExitTest, ClosingTheWindowEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            platform.ShowMainWindow();
+            GameWindow()->close();
+            std::fputs("survived the close", stderr);
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

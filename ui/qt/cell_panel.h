@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+
+#include "platform/platform.h"
+
+// A sunken blue panel the game draws its cells on. The drawing lives in an
+// image of the interior that outlasts every repaint; a paint only copies it.
+class CellPanel : public QFrame, public Panel {
+public:
+    // Only the playfield latches keys of its own; the window latches the rest.
+    enum class Keys { Pass, Latch };
+
+    CellPanel(QWidget* parent, const QString& name, const QRect& geometry, Keys keys);
+
+    std::int32_t InteriorWidth() const override;
+    std::int32_t InteriorHeight() const override;
+    std::int32_t BackColor() const override;
+    void DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                     std::int32_t color) override;
+    void FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                  std::int32_t color) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FillInterior(const QRect& area, QRgb rgb);
+    void MatchDevicePixelRatio();
+    QRect DeviceRect(const QRect& area) const;
+
+    Keys keys_;
+    QImage image_;
+};

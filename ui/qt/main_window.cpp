@@ -1,0 +1,97 @@
+#include "ui/qt/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "playfield/state.h"
+#include "ui/qt/cell_panel.h"
+#include "ui/qt/help_text.h"
+#include "ui/qt/key_codes.h"
+#include "ui/qt/window_icon.h"
+
+namespace {
+
+constexpr QSize ClientSize(632, 431);
+
+QFont ScoreFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"),
+                      QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
+    font.setPointSizeF(15.75);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::function<void()> onClose) : onClose_(std::move(onClose)) {
+    setObjectName(QStringLiteral("frmTarnib"));
+    setWindowTitle(QStringLiteral("Tarnib1.12"));
+    setWindowIcon(WindowIcon());
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    next_ = new CellPanel(client, QStringLiteral("picNext"), QRect(61, 21, 109, 101),
+                          CellPanel::Keys::Pass);
+    next_->setFocusPolicy(Qt::TabFocus);
+    // The top border lies above the client area, cut off on purpose.
+    play_ = new CellPanel(client, QStringLiteral("picPlay"), QRect(246, -2, 294, 404),
+                          CellPanel::Keys::Latch);
+    play_->setFocusPolicy(Qt::StrongFocus);
+    score_ = new QLabel(client);
+    score_->setObjectName(QStringLiteral("lblFenShu"));
+    score_->setGeometry(59, 169, 175, 33);
+    score_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    score_->setFont(ScoreFont());
+    score_->setFocusPolicy(Qt::NoFocus);
+    BuildMenus();
+
+    // The design size is the client area's; the menu bar comes on top.
+    resize(ClientSize.width(), ClientSize.height() + menuBar()->heightForWidth(ClientSize.width()));
+    // Windows on Wayland cannot place themselves.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) move(x(), 0);
+    play_->setFocus();
+    qApp->installEventFilter(this);
+}
+
+void MainWindow::ShowHelp() {
+    QMessageBox box(QMessageBox::Question, windowTitle(), HelpText(), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// Sees each key before the widget it is meant for, and leaves it to that
+// widget.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        LastKey = VirtualKeyCode(key->key(), key->modifiers());
+    }
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    onClose_();
+    event->accept();
+}
+
+void MainWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* exit = file->addAction(QStringLiteral("退出"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* topic = help->addAction(QStringLiteral("操作提示"));
+    topic->setObjectName(QStringLiteral("mnuTopic"));
+    connect(topic, &QAction::triggered, this, &MainWindow::ShowHelp);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+class CellPanel;
+class QLabel;
+
+// The game's window: the preview and playfield panels, the score label and
+// the menus. It latches every key pressed in it for the game loop.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // onClose runs when the window is closed in any way.
+    explicit MainWindow(std::function<void()> onClose);
+
+    CellPanel& PlayPanel() const { return *play_; }
+    CellPanel& NextPanel() const { return *next_; }
+    QLabel& ScoreLabel() const { return *score_; }
+
+    void ShowHelp();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+
+    std::function<void()> onClose_;
+    CellPanel* play_;
+    CellPanel* next_;
+    QLabel* score_;
+};
