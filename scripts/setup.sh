@@ -9,10 +9,11 @@ shift $(($# > 0 ? 1 : 0))
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
-    libgtest-dev
+    qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libx11-dev libxcb1-dev
+    libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xdotool x11-utils imagemagick
+    xvfb xdotool x11-utils imagemagick weston
+    desktop-file-utils appstream
     fonts-wqy-zenhei
 )
 
