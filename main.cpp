@@ -6,6 +6,9 @@
 
 // The game runs its own loop and pumps Qt's events from there.
 int main(int argc, char* argv[]) {
+    // The game sends a few small cell rectangles per step; shared-memory
+    // images would cost a round trip to the X server for each of them.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     QtPlatform platform;
     SetHost(platform);

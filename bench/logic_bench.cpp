@@ -38,9 +38,9 @@ void WholeGames(benchmark::State& state) {
         }
     }
     // Seconds per piece; the console shows it scaled, e.g. "12.3us".
-    state.counters["per_piece"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * PiecesPerGame,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_piece"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * PiecesPerGame,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(WholeGames)->Unit(benchmark::kMillisecond);
 
@@ -75,8 +75,7 @@ BENCHMARK_CAPTURE(ClearDenseBoard, all_full, std::string("all_full"))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClearDenseBoard, checkered, std::string("checkered"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ClearDenseBoard, columns, std::string("columns"))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClearDenseBoard, columns, std::string("columns"))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -50,6 +50,17 @@ TEST_F(GameLoopTest, UntouchedPieceFallsOneRowEveryFallInterval) {
     }
 }
 
+// Waits run on a clock that never restarts: one that counted seconds since
+// midnight would put this deadline before the reading and the step would never
+// end, or end at once.
+TEST_F(GameLoopTest, FallAndPauseAcrossMidnightEndOnTime) {
+    host->now = 86'400.0 - 0.1;
+    EXPECT_NEAR(TimedFallStep(), FallInterval, 1e-9);
+    host->now = 86'400.0 - 0.01;
+    host->PressKeyNow(KeyLeft);
+    EXPECT_NEAR(TimedFallStep(), SideMovePause, 1e-9);
+}
+
 TEST_F(GameLoopTest, OtherKeyNeitherShortensNorRestartsTheWait) {
     host->PressKey(host->now + 0.1, 65);
     host->PressKey(host->now + 0.3, 32);

@@ -40,7 +40,7 @@ void DeadlineWaiter::Arm(double deadline) {
 // An unread expiry keeps the descriptor readable, which would wake every
 // later wait at once.
 void DeadlineWaiter::Drain() {
+    // One read takes the whole expiry count.
     std::uint64_t expiries = 0;
-    while (read(fd_, &expiries, sizeof expiries) > 0) {
-    }
+    [[maybe_unused]] const auto bytes = read(fd_, &expiries, sizeof expiries);
 }

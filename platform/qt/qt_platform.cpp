@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/qt/close_request_filter.h"
+#include "platform/qt/fall_probe.h"
 #include "ui/qt/cell_panel.h"
 #include "ui/qt/main_window.h"
 
@@ -24,7 +26,7 @@ Clock::time_point ToTimePoint(double seconds) {
 
 }  // namespace
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform() { ProbeInstall(); }
 
 QtPlatform::~QtPlatform() = default;
 
@@ -32,19 +34,26 @@ void QtPlatform::ShowMainWindow() {
     MainWindow& window = Window();
     window.show();
     window.PlayPanel().setFocus();
+    if (!closeFilter_) closeFilter_ = CloseRequestFilter::Install(window, [this] { EndProgram(); });
 }
 
 void QtPlatform::ProcessEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     WaitWhilePopupOpen();
+    ProbeEventsHandled();
 }
 
 void QtPlatform::WaitForEvents(double deadline) {
-    if (deadline > Now()) {
-        waiter_.Arm(deadline);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!(deadline > Now())) {
+        ProcessEvents();
+        return;
     }
-    ProcessEvents();
+    // One blocking pass handles whatever woke it; a second would only cost.
+    waiter_.Arm(deadline);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ProbeWaitReturned(deadline, Now());
+    WaitWhilePopupOpen();
+    ProbeEventsHandled();
 }
 
 void QtPlatform::SleepUntil(double deadline) {
@@ -83,6 +92,7 @@ Panel& QtPlatform::PlayPanel() { return Window().PlayPanel(); }
 Panel& QtPlatform::NextPanel() { return Window().NextPanel(); }
 
 void QtPlatform::EndProgram() {
+    ProbeReport();
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(0);

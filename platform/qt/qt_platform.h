@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/qt/deadline_waiter.h"
 
+class CloseRequestFilter;
 class MainWindow;
 
 // The platform of the real program: one main window and the Qt event loop,
@@ -35,6 +36,7 @@ private:
     static void WaitWhilePopupOpen();
 
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<CloseRequestFilter> closeFilter_;
     DeadlineWaiter waiter_;
     std::mt19937_64 generator_;
 };

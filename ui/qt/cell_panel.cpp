@@ -23,6 +23,9 @@ CellPanel::CellPanel(QWidget* parent, const QString& name, const QRect& geometry
     : QFrame(parent), keys_(keys) {
     setObjectName(name);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // Every pixel comes from the frame or the image, so nothing beneath
+    // needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(geometry);
     const qreal ratio = devicePixelRatioF();
     image_ = QImage(contentsRect().size() * ratio, QImage::Format_RGB32);
@@ -45,21 +48,32 @@ void CellPanel::DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, s
     FillInterior(QRect(QPoint(x1, y2 - 1), QPoint(x2 - 1, y2 - 1)), rgb);
     FillInterior(QRect(QPoint(x1, y1), QPoint(x1, y2 - 1)), rgb);
     FillInterior(QRect(QPoint(x2 - 1, y1), QPoint(x2 - 1, y2 - 1)), rgb);
-    update(QRect(x1, y1, x2 - x1, y2 - y1).translated(contentsRect().topLeft()));
+    ScheduleRepaint(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 void CellPanel::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                          std::int32_t color) {
     const QRect area(x1, y1, x2 - x1, y2 - y1);
     FillInterior(area, ToRgb(color));
+    ScheduleRepaint(area);
+}
+
+// A cell is drawn as a frame and then its inside, and a piece is often taken
+// out and put back on the same cells: most rectangles are already due for a
+// repaint, and asking again costs more than the drawing itself.
+void CellPanel::ScheduleRepaint(const QRect& area) {
+    if (pending_.contains(area)) return;
+    pending_ += area;
     update(area.translated(contentsRect().topLeft()));
 }
 
 void CellPanel::paintEvent(QPaintEvent* event) {
+    pending_ = QRegion();
     MatchDevicePixelRatio();
     QPainter painter(this);
-    drawFrame(&painter);
     const QRect interior = contentsRect();
+    // Cell updates lie inside the interior; only an expose reaches the frame.
+    if (!interior.contains(event->rect())) drawFrame(&painter);
     const QRect exposed = event->rect() & interior;
     if (exposed.isEmpty()) return;
     const QRect source = exposed.translated(-interior.topLeft());

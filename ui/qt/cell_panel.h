@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QRegion>
 
 #include "platform/platform.h"
 
@@ -31,6 +32,10 @@ private:
     void MatchDevicePixelRatio();
     QRect DeviceRect(const QRect& area) const;
 
+    void ScheduleRepaint(const QRect& area);
+
     Keys keys_;
     QImage image_;
+    // Interior rectangles drawn since the last paint.
+    QRegion pending_;
 };

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Measures the real program under its own Xvfb: processor use while a piece
+# falls untouched (or while an arrow key is held), peak memory, start-up time,
+# fall-step punctuality and key latency; then the logic benchmark.
+# Usage: bench/run.sh [idle|hold] [runs]
+set -euo pipefail
+mode="${1:-idle}"
+runs="${2:-3}"
+seconds=20
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# The program as shipped, and a build with the latency probe and benchmarks.
+"$root/scripts/setup.sh" "$root/build" >/dev/null
+"$root/scripts/setup.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DTARNIB_BENCH=ON \
+    -DTARNIB_FALL_PROBE=ON -DBUILD_TESTING=ON >/dev/null
+shipped="$root/build/tarnib"
+probe="$root/build-bench/tarnib"
+timer="$root/build-bench/bench/window_timer"
+
+work="$(mktemp -d)"
+xvfb_pid=
+cleanup() {
+    pkill -P $$ -f "$shipped|$probe" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY
+
+ticks_per_second="$(getconf CLK_TCK)"
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+focus() { xdotool windowfocus "$(xdotool search --name '^Tarnib1\.12$' | head -n 1)" 2>/dev/null; }
+# The exit item of the file menu: the way a player leaves.
+leave() { xdotool key alt+f 2>/dev/null; sleep 0.3; xdotool key Return 2>/dev/null; }
+
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
+echo "mode: $mode, $runs runs of ${seconds} s"
+: >"$work/start" >"$work/cpu" >"$work/rss"
+for run in $(seq "$runs"); do
+    # A pixel of the playfield: the window is there and its board drawn.
+    read -r ms pid < <("$timer" Tarnib1.12 300 400 "$shipped" 2>/dev/null)
+    [[ $mode == hold ]] && { focus; xdotool keydown Left 2>/dev/null; }
+    before="$(cpu_ticks "$pid")"
+    sleep "$seconds"
+    after="$(cpu_ticks "$pid")"
+    [[ $mode == hold ]] && xdotool keyup Left 2>/dev/null
+    rss="$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")"
+    kill "$pid"
+    percent="$(awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" \
+        'BEGIN {printf "%.3f", 100 * t / hz / s}')"
+    echo "run $run: start ${ms} ms, processor ${percent}% of one core ($((after - before)) ticks), peak ${rss} KiB"
+    echo "$ms" >>"$work/start"
+    echo "$percent" >>"$work/cpu"
+    echo "$rss" >>"$work/rss"
+    sleep 0.5
+done
+echo "median: start $(median <"$work/start") ms, processor $(median <"$work/cpu")% of one core, peak $(( $(median <"$work/rss") / 1024 )) MiB"
+
+# Punctuality: a run of the probe build with a key every 0.3 s.
+"$timer" Tarnib1.12 300 400 "$probe" >/dev/null 2>"$work/probe"
+focus
+for _ in $(seq $((seconds * 10 / 3))); do
+    xdotool key Up 2>/dev/null
+    sleep 0.3
+done
+leave
+sleep 1
+grep -E 'lateness|key to game' "$work/probe"
+
+"$root/build-bench/bench/logic_bench" --benchmark_min_time=0.5 2>/dev/null | grep -vE '^\*\*\*|^$'

@@ -1,0 +1,14 @@
+#!/bin/bash
+# Closes the window while the help box holds it, which Qt alone would refuse.
+# Usage: close_help_box_test.sh TARNIB SEND-DELETE-WINDOW SCREENSHOT.png
+source "$(dirname "$0")/lib.sh"
+
+start_game
+press alt+h
+# The open menu is the program's only other window; the help box bears the
+# main window's title.
+wait_for_window 30 --classname '^tarnib$'
+press Return
+wait_for_window 30 --name '^Tarnib1\.12$'
+take_screenshot
+close_window
