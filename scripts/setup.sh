@@ -9,11 +9,11 @@ shift $(($# > 0 ? 1 : 0))
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libx11-dev libxcb1-dev
+    qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-wayland libgl-dev libx11-dev libxcb1-dev
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xdotool x11-utils imagemagick weston
-    desktop-file-utils appstream
+    desktop-file-utils appstream dpkg-dev file
     fonts-wqy-zenhei
 )
 

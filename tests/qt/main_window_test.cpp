@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -90,6 +91,14 @@ TEST_F(MainWindowTest, ScoreLabelIsEmptyInALargeCjkFont) {
     EXPECT_EQ(font.weight(), QFont::Normal);
     // Whatever family stands in, it must have the glyphs of the score text.
     EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'得')) << QFontInfo(font).family().toStdString();
+    // It must be a Chinese face itself, not a Latin one borrowing the glyphs,
+    // of the same size and weight.
+    const QFontInfo used(font);
+    EXPECT_TRUE(
+        QFontDatabase::writingSystems(used.family()).contains(QFontDatabase::SimplifiedChinese))
+        << used.family().toStdString();
+    EXPECT_DOUBLE_EQ(used.pointSizeF(), 15.75);
+    EXPECT_EQ(used.weight(), QFont::Normal);
 }
 
 TEST_F(MainWindowTest, FocusStartsOnThePlayfieldAndTabReachesThePreview) {

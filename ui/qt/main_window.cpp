@@ -18,11 +18,14 @@ namespace {
 
 constexpr QSize ClientSize(632, 431);
 
+// Where 宋体 is missing, a Song-style face comes closest, then any CJK face,
+// so the score never falls back glyph by glyph to a mix of fonts.
 QFont ScoreFont() {
     QFont font;
     font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"),
+                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
                       QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
+                      QStringLiteral("Droid Sans Fallback")});
     font.setPointSizeF(15.75);
     font.setWeight(QFont::Normal);
     return font;
@@ -50,6 +53,7 @@ MainWindow::MainWindow(std::function<void()> onClose) : onClose_(std::move(onClo
     score_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     score_->setFont(ScoreFont());
     score_->setFocusPolicy(Qt::NoFocus);
+    DescribeForScreenReaders();
     BuildMenus();
 
     // The design size is the client area's; the menu bar comes on top.
@@ -80,6 +84,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     onClose_();
     event->accept();
+}
+
+// The window's name is its title and the label's name its text, so Qt
+// announces every new score; an explicit name on the label would silence that.
+void MainWindow::DescribeForScreenReaders() {
+    setAccessibleDescription(QStringLiteral("方块游戏窗口"));
+    play_->setAccessibleName(QStringLiteral("游戏区"));
+    play_->setAccessibleDescription(QStringLiteral("方块在此落下并堆积"));
+    next_->setAccessibleName(QStringLiteral("下一个方块"));
+    next_->setAccessibleDescription(QStringLiteral("预览随后落下的方块"));
+    score_->setAccessibleDescription(QStringLiteral("当前得分"));
 }
 
 void MainWindow::BuildMenus() {

@@ -26,6 +26,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void DescribeForScreenReaders();
     void BuildMenus();
 
     std::function<void()> onClose_;

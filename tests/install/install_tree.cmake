@@ -1,0 +1,28 @@
+# Installs BUILD_DIR under PREFIX into the empty tree ROOT, as a package build
+# does with DESTDIR, and fails unless the tree holds exactly the expected files.
+file(REMOVE_RECURSE ${ROOT})
+set(ENV{DESTDIR} ${ROOT})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(expected
+    bin/tarnib
+    share/applications/io.github.tarnib.Tarnib.desktop
+    share/metainfo/io.github.tarnib.Tarnib.metainfo.xml
+    share/icons/hicolor/scalable/apps/tarnib.svg)
+foreach(size 16 32 48 64 128 256)
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/tarnib.png)
+endforeach()
+list(SORT expected)
+
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${ROOT}${PREFIX} ${ROOT}/*)
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+    string(REPLACE ";" "\n  " installed "${installed}")
+    string(REPLACE ";" "\n  " expected "${expected}")
+    message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+message(STATUS "installed into ${ROOT}${PREFIX}")
