@@ -61,12 +61,13 @@ for run in $(seq "$runs"); do
 done
 echo "median: start $(median <"$work/start") ms, processor $(median <"$work/cpu")% of one core, peak $(( $(median <"$work/rss") / 1024 )) MiB"
 
-# Punctuality: a run of the probe build with a key every 0.3 s.
+# Punctuality: a run of the probe build with a turn every 0.7 s, so that some
+# waits end by a key and some by their deadline.
 "$timer" Tarnib1.12 300 400 "$probe" >/dev/null 2>"$work/probe"
 focus
-for _ in $(seq $((seconds * 10 / 3))); do
+for _ in $(seq $((seconds * 10 / 7))); do
     xdotool key Up 2>/dev/null
-    sleep 0.3
+    sleep 0.7
 done
 leave
 sleep 1

@@ -2,5 +2,5 @@
 
 #include <QIcon>
 
-// The application icon, 16x16 up to 256x256.
+// The application icon at 32x32 and 16x16.
 QIcon WindowIcon();
