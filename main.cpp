@@ -9,6 +9,9 @@ int main(int argc, char* argv[]) {
     // The game sends a few small cell rectangles per step; shared-memory
     // images would cost a round trip to the X server for each of them.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt's own event dispatcher does less per wake-up than the GLib one, and
+    // the game wakes for every fall step.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     QApplication application(argc, argv);
     QtPlatform platform;
     SetHost(platform);

@@ -45,6 +45,8 @@ for run in $(seq "$runs"); do
     # A pixel of the playfield: the window is there and its board drawn.
     read -r ms pid < <("$timer" Tarnib1.12 300 400 "$shipped" 2>/dev/null)
     [[ $mode == hold ]] && { focus; xdotool keydown Left 2>/dev/null; }
+    # The first piece is drawn; let start-up's last work settle before counting.
+    sleep 2
     before="$(cpu_ticks "$pid")"
     sleep "$seconds"
     after="$(cpu_ticks "$pid")"

@@ -90,8 +90,12 @@ void CellPanel::FillInterior(const QRect& area, QRgb rgb) {
     if (area.isEmpty()) return;
     MatchDevicePixelRatio();
     const QRect device = DeviceRect(area) & image_.rect();
+    if (device.isEmpty()) return;
+    // One detach check for the whole rectangle rather than one per line.
+    QRgb* const pixels = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (int y = device.top(); y <= device.bottom(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        QRgb* const line = pixels + y * stride;
         std::fill(line + device.left(), line + device.right() + 1, rgb);
     }
 }
