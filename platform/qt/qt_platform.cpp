@@ -13,6 +13,7 @@
 #include "platform/qt/close_request_filter.h"
 #include "platform/qt/fall_probe.h"
 #include "ui/qt/cell_panel.h"
+#include "ui/qt/chinese_buttons.h"
 #include "ui/qt/main_window.h"
 
 namespace {
@@ -83,6 +84,7 @@ Answer QtPlatform::AskYesNo(const std::string& title, const std::string& prompt)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    LabelButtonsInChinese(box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
 }

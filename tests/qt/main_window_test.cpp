@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -153,6 +154,7 @@ TEST_F(MainWindowTest, HelpItemShowsTheHelpBox) {
         EXPECT_EQ(box.text(), HelpText());
         EXPECT_EQ(box.textFormat(), Qt::PlainText);
         EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+        EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
         EXPECT_TRUE(box.isModal());
         box.accept();
     });

@@ -143,6 +143,8 @@ TEST_F(QtPlatformTest, AskYesNoAsksWithYesAsTheDefault) {
             EXPECT_EQ(box.text(), QStringLiteral("您是否继续玩游戏？"));
             EXPECT_EQ(box.icon(), QMessageBox::Question);
             EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("是(&Y)"));
+            EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("否(&N)"));
             EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()),
                       box.button(QMessageBox::Yes));
             c.answer(box);

@@ -10,6 +10,7 @@
 
 #include "playfield/state.h"
 #include "ui/qt/cell_panel.h"
+#include "ui/qt/chinese_buttons.h"
 #include "ui/qt/help_text.h"
 #include "ui/qt/key_codes.h"
 #include "ui/qt/window_icon.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(std::function<void()> onClose) : onClose_(std::move(onClo
 void MainWindow::ShowHelp() {
     QMessageBox box(QMessageBox::Question, windowTitle(), HelpText(), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    LabelButtonsInChinese(box);
     box.exec();
 }
 
