@@ -9,24 +9,18 @@
 #include "playfield/board_ascii.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
-#include "support/fake_platform.h"
+#include "support/game_board_test.h"
 
 namespace {
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public GameBoardTest {
 protected:
-    void SetUp() override {
-        BoardWidth = 12;
-        BoardHeight = 19;
-        InitBoard();
-    }
     void Place(int shape, int turns, int x, int y) {
         MakeShape(shape);
         for (int i = 0; i < turns; ++i) TurnClockwise();
         PieceX = x;
         PieceY = y;
     }
-    FakeHost host;
 };
 
 TEST_F(BoardTest, InitBoardSurroundsAnEmptyPlayfieldWithWalls) {

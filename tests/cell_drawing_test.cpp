@@ -6,22 +6,14 @@
 #include "playfield/board.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
-#include "support/fake_platform.h"
+#include "support/game_board_test.h"
 
 namespace {
 
 constexpr std::int32_t Blue = 0xFF0000;
 constexpr std::int32_t Black = 0x000000;
 
-class CellDrawingTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BoardWidth = 12;
-        BoardHeight = 19;
-        InitBoard();
-    }
-    FakeHost host;
-};
+using CellDrawingTest = GameBoardTest;
 
 TEST_F(CellDrawingTest, GeometryFollowsThePanelsAtTheDesignSize) {
     EXPECT_EQ(CellWidth, 24);

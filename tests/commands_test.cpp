@@ -6,22 +6,19 @@
 #include "playfield/board.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
-#include "support/fake_platform.h"
+#include "support/game_board_test.h"
 
 namespace {
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public GameBoardTest {
 protected:
     void SetUp() override {
-        BoardWidth = 12;
-        BoardHeight = 19;
-        InitBoard();
+        GameBoardTest::SetUp();
         MakeShape(9);  // 2x2 square in the box's top-left quarter
         PieceX = 5;
         PieceY = 10;
         DrawPiece(2);
     }
-    FakeHost host;
 };
 
 TEST_F(CommandsTest, EachCommandMovesThePieceAndPausesItsOwnTime) {

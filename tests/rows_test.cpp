@@ -14,7 +14,7 @@
 #include "playfield/shapes.h"
 #include "playfield/state.h"
 #include "support/board_checks.h"
-#include "support/fake_platform.h"
+#include "support/game_board_test.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ Picture Bottom(const Picture& lowest) {
     return rows;
 }
 
-class RowsTest : public ::testing::Test {
+class RowsTest : public GameBoardTest {
 protected:
     // Clears rows on the pictured board; returns the rows removed.
     int Clear(const Picture& before) {
@@ -44,13 +44,10 @@ protected:
         return rows;
     }
     void SetUp() override {
-        BoardWidth = 12;
-        BoardHeight = 19;
-        InitBoard();
+        GameBoardTest::SetUp();
         host->eventProcessings = 0;
         host->play.operations = 0;
     }
-    FakeHost host;
 };
 
 TEST_F(RowsTest, WithoutAFullRowNothingHappensAtAll) {
