@@ -14,6 +14,7 @@
 #include "platform/qt/fall_probe.h"
 #include "ui/qt/cell_panel.h"
 #include "ui/qt/chinese_buttons.h"
+#include "ui/qt/steady_focus.h"
 #include "ui/qt/main_window.h"
 
 namespace {
@@ -85,6 +86,7 @@ Answer QtPlatform::AskYesNo(const std::string& title, const std::string& prompt)
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     LabelButtonsInChinese(box);
+    KeepFocusOffArrowKeys(box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
 }

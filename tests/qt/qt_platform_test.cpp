@@ -134,6 +134,16 @@ TEST_F(QtPlatformTest, AskYesNoAsksWithYesAsTheDefault) {
     } cases[] = {
         {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, Answer::Yes},
         {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, Answer::No},
+        {"arrows, then Return",
+         [](QMessageBox& box) {
+             // An arrow still held for the game would otherwise walk to No.
+             const auto focused = [&box]() -> QWidget* {
+                 return box.focusWidget() != nullptr ? box.focusWidget() : box.defaultButton();
+             };
+             QTest::keyClick(focused(), Qt::Key_Right);
+             QTest::keyClick(focused(), Qt::Key_Return);
+         },
+         Answer::Yes},
         {"click No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, Answer::No},
         {"close box", [](QMessageBox& box) { box.close(); }, Answer::No},
     };
