@@ -13,7 +13,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xdotool x11-utils imagemagick weston
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file procps
     fonts-wqy-zenhei
 )
 
