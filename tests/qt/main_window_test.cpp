@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, ScoreLabelIsEmptyInALargeCjkFont) {
     QLabel& label = window.ScoreLabel();
     EXPECT_EQ(&Child("lblFenShu"), &label);
     EXPECT_TRUE(label.text().isEmpty());
-    EXPECT_EQ(label.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(label.alignment(), Qt::AlignLeft | Qt::AlignTop);
     EXPECT_EQ(label.focusPolicy(), Qt::NoFocus);
     const QFont font = label.font();
     EXPECT_EQ(font.families().value(0), "宋体");

@@ -51,7 +51,8 @@ MainWindow::MainWindow(std::function<void()> onClose) : onClose_(std::move(onClo
     score_ = new QLabel(client);
     score_->setObjectName(QStringLiteral("lblFenShu"));
     score_->setGeometry(59, 169, 175, 33);
-    score_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A plain label writes its text from its top-left corner.
+    score_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     score_->setFont(ScoreFont());
     score_->setFocusPolicy(Qt::NoFocus);
     DescribeForScreenReaders();
