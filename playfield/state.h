@@ -28,9 +28,6 @@ public:
     std::int32_t& operator()(std::int32_t x, std::int32_t y) { return cells_[Index(x, y)]; }
     std::int32_t operator()(std::int32_t x, std::int32_t y) const { return cells_[Index(x, y)]; }
 
-    std::int32_t LastColumn() const { return width_ + 2; }
-    std::int32_t LastRow() const { return height_ + 3; }
-
     bool operator==(const Grid&) const = default;
 
 private:

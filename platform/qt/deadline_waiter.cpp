@@ -29,10 +29,10 @@ DeadlineWaiter::~DeadlineWaiter() {
 
 void DeadlineWaiter::Arm(double deadline) {
     const double seconds = std::floor(deadline);
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(seconds);
-    spec.it_value.tv_nsec = static_cast<long>((deadline - seconds) * 1e9);
-    if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr) != 0) {
+    itimerspec expiry{};
+    expiry.it_value.tv_sec = static_cast<time_t>(seconds);
+    expiry.it_value.tv_nsec = static_cast<long>((deadline - seconds) * 1e9);
+    if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &expiry, nullptr) != 0) {
         throw std::system_error(errno, std::generic_category(), "timerfd_settime");
     }
 }
