@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game logic on the fake host, in microseconds per piece and per call.
 #include <benchmark/benchmark.h>
 

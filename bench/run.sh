@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the real program under its own Xvfb: processor use while a piece
 # falls untouched (or while an arrow key is held), peak memory, start-up time,
 # fall-step punctuality and key latency; then the logic benchmark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and prints the milliseconds from exec to its window being
 // mapped with the first board drawn (a playfield pixel turned blue), then the
 // program's pid, and leaves it running.

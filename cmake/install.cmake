@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program where a freedesktop desktop finds it, and packages it.
 include(GNUInstallDirs)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input: width and height bytes, then one byte per cell (its code modulo 4).
 #include <cstdint>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input: a 4-byte seed, then pairs of (gap in 4 ms steps, key) bytes.
 #include <cstdint>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/game_loop.h"
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "playfield/shapes.h"
 #include "playfield/state.h"
 #include "ui/cell_drawing.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -93,8 +95,9 @@ bool EndOfGame() {
     Host().Beep();
     Host().ProcessEvents();
     const bool amazing = Score >= ScoreLimit;
-    const Answer answer = amazing ? Host().AskYesNo("令人惊叹的得分！", "您是否重新开始玩游戏？")
-                                  : Host().AskYesNo("游戏结束", "您是否继续玩游戏？");
+    const Answer answer =
+        amazing ? Host().AskYesNo(std::string(ScoreLimitTitle), std::string(ScoreLimitPrompt))
+                : Host().AskYesNo(std::string(GameOverTitle), std::string(GameOverPrompt));
     return answer == Answer::Yes;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/state.h"
 
 void Grid::Resize(std::int32_t width, std::int32_t height, std::int32_t fill) {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, then configures and builds.
 # Usage: scripts/setup.sh [build-dir [cmake options...]]
 set -euo pipefail

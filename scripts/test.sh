@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs the whole test suite headless: the suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded
 # time, then the suite as shipped.

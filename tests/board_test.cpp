@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid with its walls, the placement tests and the turn with wall kicks.
 #include "playfield/board.h"
 

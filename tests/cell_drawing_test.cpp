@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cells become pixels: a black frame around the colour, or the background.
 #include "ui/cell_drawing.h"
 

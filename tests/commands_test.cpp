@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow keys move, turn and lower the piece, each with its pause.
 #include "game/commands.h"
 

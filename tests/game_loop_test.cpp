@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game loop on a simulated clock: spawning, falling, keys, landing and the
 // end of a game.
 #include "game/game_loop.h"

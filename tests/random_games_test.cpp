@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games with random keys: nothing is ever lost, whatever arrives when.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Full rows vanish; loose groups then fall as rigid units, one at a time, and
 // rows completed by the falls vanish in turn.
 #include "playfield/rows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shapes are nine ring flags; turns shift the border by two places.
 #include "playfield/shapes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/close_request_filter.h"
 
 #include <xcb/xcb.h>

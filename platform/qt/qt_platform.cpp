@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
@@ -14,8 +15,8 @@
 #include "platform/qt/fall_probe.h"
 #include "ui/qt/cell_panel.h"
 #include "ui/qt/chinese_buttons.h"
-#include "ui/qt/steady_focus.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/steady_focus.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closes the window while the help box holds it, which Qt alone would refuse.
 # Usage: close_help_box_test.sh TARNIB SEND-DELETE-WINDOW SCREENSHOT.png
 source "$(dirname "$0")/lib.sh"

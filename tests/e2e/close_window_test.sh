@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closes the window like a window manager's close box while a piece falls
 # untouched: the program must end at once with 0.
 # Usage: close_window_test.sh TARNIB SEND-DELETE-WINDOW SCREENSHOT.png

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fills the well until the end-of-game box asks for another game, then
 # answers it: close (a close request to the main window), no and escape must
 # end the program at once with 0; yes must start a new game.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared steps of the end-to-end tests: a private X server without a window
 # manager, the program on it, keys, the close request and the checks on how

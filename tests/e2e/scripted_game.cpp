@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game on a well prepared so that the first piece, a 2x2 square,
 // clears the two bottom rows when it lands. It touches the file named by its
 // argument after every landing that clears rows, for the test to act on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a window to close the way a window manager's close box does: a
 // WM_DELETE_WINDOW message of the WM_PROTOCOLS kind.
 #include <X11/Xlib.h>

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The icon the installed desktop entry names is the scalable picture at every
 # fixed size: each PNG has its size and looks like the SVG rendered at it.
 # Usage: icons_match_svg.sh SHARE-DIR

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs BUILD_DIR under PREFIX into the empty tree ROOT, as a package build
 # does with DESTDIR, and fails unless the tree holds exactly the expected files.
 file(REMOVE_RECURSE ${ROOT})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told: a Chinese name and description for each part
 // of the window, and a fresh name for the score label at every new score.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At two device pixels a logical one, cells keep hard edges.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real key events: every key-down in the window reaches the game's latch and
 // still goes on to the widgets.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's face: caption, menus, the place and look of every child, and
 // what closing it does.
 #include "ui/qt/main_window.h"
@@ -16,7 +17,7 @@
 
 #include "modal_box.h"
 #include "ui/qt/cell_panel.h"
-#include "ui/qt/help_text.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(MainWindowTest, HelpItemShowsTheHelpBox) {
         seen = true;
         EXPECT_EQ(box.windowTitle(), window.windowTitle());
         EXPECT_EQ(box.icon(), QMessageBox::Question);
-        EXPECT_EQ(box.text(), HelpText());
+        EXPECT_EQ(box.text(), QString::fromStdString(HelpText()));
         EXPECT_EQ(box.textFormat(), Qt::PlainText);
         EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
         EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform over a real QApplication: its clock and waits, its chance, its
 // question box, and the window it owns.
 #include "platform/qt/qt_platform.h"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program natively on Wayland, under a private Weston.
 #
 #   headless  Weston without any output device or seat: the window must show

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/main_window.h"
 
 #include <QApplication>
@@ -11,9 +12,9 @@
 #include "playfield/state.h"
 #include "ui/qt/cell_panel.h"
 #include "ui/qt/chinese_buttons.h"
-#include "ui/qt/help_text.h"
 #include "ui/qt/key_codes.h"
 #include "ui/qt/window_icon.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ QFont ScoreFont() {
 
 MainWindow::MainWindow(std::function<void()> onClose) : onClose_(std::move(onClose)) {
     setObjectName(QStringLiteral("frmTarnib"));
-    setWindowTitle(QStringLiteral("Tarnib1.12"));
+    setWindowTitle(QString::fromUtf8(Caption.data(), Caption.size()));
     setWindowIcon(WindowIcon());
 
     auto* client = new QWidget(this);
@@ -67,7 +68,8 @@ MainWindow::MainWindow(std::function<void()> onClose) : onClose_(std::move(onClo
 }
 
 void MainWindow::ShowHelp() {
-    QMessageBox box(QMessageBox::Question, windowTitle(), HelpText(), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Question, windowTitle(), QString::fromStdString(HelpText()),
+                    QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     LabelButtonsInChinese(box);
     box.exec();

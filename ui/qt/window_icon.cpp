@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/window_icon.h"
 
 // The window carries the two small images; launchers take the larger sizes
