@@ -42,7 +42,7 @@ void QtPlatform::ShowMainWindow() {
 
 void QtPlatform::ProcessEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    WaitWhilePopupOpen();
+    WaitWhileHeld();
     ProbeEventsHandled();
 }
 
@@ -55,7 +55,7 @@ void QtPlatform::WaitForEvents(double deadline) {
     waiter_.Arm(deadline);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ProbeWaitReturned(deadline, Now());
-    WaitWhilePopupOpen();
+    WaitWhileHeld();
     ProbeEventsHandled();
 }
 
@@ -108,8 +108,8 @@ MainWindow& QtPlatform::Window() {
     return *window_;
 }
 
-void QtPlatform::WaitWhilePopupOpen() {
-    while (QApplication::activePopupWidget() != nullptr) {
+void QtPlatform::WaitWhileHeld() {
+    while (QApplication::activePopupWidget() != nullptr || (window_ && window_->HoldsGame())) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

@@ -33,8 +33,9 @@ public:
 
 private:
     MainWindow& Window();
-    // An open menu holds the game the way a modal box does.
-    static void WaitWhilePopupOpen();
+    // An open menu, the menu bar in keyboard mode or a minimised window holds
+    // the game the way a modal box does.
+    void WaitWhileHeld();
 
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<CloseRequestFilter> closeFilter_;

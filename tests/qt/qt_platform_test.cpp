@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +127,36 @@ TEST_F(QtPlatformTest, AnOpenMenuHoldsProcessEventsUntilItCloses) {
     QTimer::singleShot(20, menu, &QMenu::close);
     platform.ProcessEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Nobody can play a window that is minimised or whose menu bar holds the
+// keyboard; the game goes on once that ends.
+TEST_F(QtPlatformTest, KeyboardModeOfTheMenuBarAndMinimisingHoldProcessEvents) {
+    platform.ShowMainWindow();
+    auto& window = *static_cast<QMainWindow*>(GameWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QMenuBar& bar = *window.menuBar();
+    const struct {
+        const char* what;
+        std::function<void()> hold;
+        std::function<void()> release;
+        std::function<bool()> held;
+    } cases[] = {
+        {"keyboard mode", [&] { QTest::keyClick(window.focusWidget(), Qt::Key_Alt); },
+         [&] { QTest::keyClick(&bar, Qt::Key_Escape); }, [&] { return bar.hasFocus(); }},
+        {"minimised", [&] { window.showMinimized(); }, [&] { window.showNormal(); },
+         [&] { return window.isMinimized(); }},
+    };
+    for (const auto& c : cases) {
+        c.hold();
+        ASSERT_TRUE(c.held()) << c.what;
+        QTimer::singleShot(20, &window, c.release);
+        const double start = platform.Now();
+        platform.ProcessEvents();
+        EXPECT_FALSE(c.held()) << c.what;
+        EXPECT_GE(platform.Now() - start, 0.015) << c.what;
+    }
 }
 
 TEST_F(QtPlatformTest, AskYesNoAsksWithYesAsTheDefault) {

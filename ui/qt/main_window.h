@@ -21,6 +21,8 @@ public:
     QLabel& ScoreLabel() const { return *score_; }
 
     void ShowHelp();
+    // Minimised, or its menu bar in keyboard mode: nobody can play then.
+    bool HoldsGame() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
