@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <bit>
 #include <chrono>
 #include <cstdint>
@@ -14,9 +13,8 @@
 #include "platform/qt/close_request_filter.h"
 #include "platform/qt/fall_probe.h"
 #include "ui/qt/cell_panel.h"
-#include "ui/qt/chinese_buttons.h"
 #include "ui/qt/main_window.h"
-#include "ui/qt/steady_focus.h"
+#include "ui/qt/yes_no_box.h"
 
 namespace {
 
@@ -35,9 +33,9 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::ShowMainWindow() {
     MainWindow& window = Window();
-    window.show();
-    window.PlayPanel().setFocus();
     if (!closeFilter_) closeFilter_ = CloseRequestFilter::Install(window, [this] { EndProgram(); });
+    window.ShowAtTopOfScreen();
+    window.PlayPanel().setFocus();
 }
 
 void QtPlatform::ProcessEvents() {
@@ -81,15 +79,9 @@ void QtPlatform::SetScoreText(const std::string& text) {
 }
 
 Answer QtPlatform::AskYesNo(const std::string& title, const std::string& prompt) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
-                    QString::fromStdString(prompt), QMessageBox::Yes | QMessageBox::No, &Window());
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    LabelButtonsInChinese(box);
-    KeepFocusOffArrowKeys(box);
+    YesNoBox box(QString::fromStdString(title), QString::fromStdString(prompt), &Window());
     box.exec();
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+    return box.AnsweredYes() ? Answer::Yes : Answer::No;
 }
 
 Panel& QtPlatform::PlayPanel() { return Window().PlayPanel(); }

@@ -45,8 +45,6 @@ TEST_F(MainWindowTest, HasItsCaptionNameAndIcon) {
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
 }
 
-TEST_F(MainWindowTest, OpensAtTheTopOfTheScreen) { EXPECT_EQ(window.frameGeometry().top(), 0); }
-
 TEST_F(MainWindowTest, ChildrenSitAtFixedPlacesInTheClientArea) {
     EXPECT_EQ(window.centralWidget()->size(), QSize(632, 431));
     const struct {

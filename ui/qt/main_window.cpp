@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
 
 #include "playfield/state.h"
 #include "ui/qt/cell_panel.h"
@@ -62,10 +64,23 @@ MainWindow::MainWindow(std::function<void()> onClose) : onClose_(std::move(onClo
 
     // The design size is the client area's; the menu bar comes on top.
     resize(ClientSize.width(), ClientSize.height() + menuBar()->heightForWidth(ClientSize.width()));
-    // Windows on Wayland cannot place themselves.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) move(x(), 0);
     play_->setFocus();
     qApp->installEventFilter(this);
+}
+
+// The window manager places a new window only once it maps it; a position
+// asked for before then would pin the left edge too.
+void MainWindow::ShowAtTopOfScreen() {
+    show();
+    // Windows on Wayland cannot place themselves.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    giveUp.start(2000);
+    while (!windowHandle()->isExposed() && giveUp.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    move(x(), 0);
 }
 
 void MainWindow::ShowHelp() {
