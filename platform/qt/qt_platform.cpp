@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/qt/close_request_filter.h"
+#include "platform/qt/display_visual.h"
 #include "platform/qt/fall_probe.h"
 #include "ui/qt/cell_panel.h"
 #include "ui/qt/main_window.h"
@@ -33,6 +34,13 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::ShowMainWindow() {
     MainWindow& window = Window();
+    if (const auto visual = UnsupportedVisual(window)) {
+        std::fprintf(stderr,
+                     "tarnib: cannot draw on this display's %s visual; it needs TrueColor\n",
+                     visual->c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     if (!closeFilter_) closeFilter_ = CloseRequestFilter::Install(window, [this] { EndProgram(); });
     window.ShowAtTopOfScreen();
     window.PlayPanel().setFocus();
@@ -72,7 +80,9 @@ void QtPlatform::Reseed(float seed) { generator_.seed(std::bit_cast<std::uint32_
 // past the last.
 double QtPlatform::Random() { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep() {
+    if (!bell_.Ring()) QApplication::beep();
+}
 
 void QtPlatform::SetScoreText(const std::string& text) {
     Window().ScoreLabel().setText(QString::fromStdString(text));

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/deadline_waiter.h"
+#include "platform/qt/desktop_bell.h"
 
 class CloseRequestFilter;
 class MainWindow;
@@ -40,5 +41,6 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<CloseRequestFilter> closeFilter_;
     DeadlineWaiter waiter_;
+    DesktopBell bell_;
     std::mt19937_64 generator_;
 };
