@@ -16,6 +16,8 @@ packages=(
     xvfb xdotool x11-utils imagemagick weston
     desktop-file-utils appstream dpkg-dev file procps
     fonts-wqy-zenhei
+    libcanberra-dev libcanberra-pulse sound-theme-freedesktop pulseaudio pulseaudio-utils sox
+    openbox
 )
 
 missing=()

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <bit>
 #include <chrono>
 #include <cstdint>
@@ -12,11 +11,11 @@
 #include <thread>
 
 #include "platform/qt/close_request_filter.h"
+#include "platform/qt/display_visual.h"
 #include "platform/qt/fall_probe.h"
 #include "ui/qt/cell_panel.h"
-#include "ui/qt/chinese_buttons.h"
 #include "ui/qt/main_window.h"
-#include "ui/qt/steady_focus.h"
+#include "ui/qt/yes_no_box.h"
 
 namespace {
 
@@ -35,14 +34,21 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::ShowMainWindow() {
     MainWindow& window = Window();
-    window.show();
-    window.PlayPanel().setFocus();
+    if (const auto visual = UnsupportedVisual(window)) {
+        std::fprintf(stderr,
+                     "tarnib: cannot draw on this display's %s visual; it needs TrueColor\n",
+                     visual->c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     if (!closeFilter_) closeFilter_ = CloseRequestFilter::Install(window, [this] { EndProgram(); });
+    window.ShowAtTopOfScreen();
+    window.PlayPanel().setFocus();
 }
 
 void QtPlatform::ProcessEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    WaitWhilePopupOpen();
+    WaitWhileHeld();
     ProbeEventsHandled();
 }
 
@@ -55,7 +61,7 @@ void QtPlatform::WaitForEvents(double deadline) {
     waiter_.Arm(deadline);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ProbeWaitReturned(deadline, Now());
-    WaitWhilePopupOpen();
+    WaitWhileHeld();
     ProbeEventsHandled();
 }
 
@@ -74,22 +80,18 @@ void QtPlatform::Reseed(float seed) { generator_.seed(std::bit_cast<std::uint32_
 // past the last.
 double QtPlatform::Random() { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep() {
+    if (!bell_.Ring()) QApplication::beep();
+}
 
 void QtPlatform::SetScoreText(const std::string& text) {
     Window().ScoreLabel().setText(QString::fromStdString(text));
 }
 
 Answer QtPlatform::AskYesNo(const std::string& title, const std::string& prompt) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
-                    QString::fromStdString(prompt), QMessageBox::Yes | QMessageBox::No, &Window());
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    LabelButtonsInChinese(box);
-    KeepFocusOffArrowKeys(box);
+    YesNoBox box(QString::fromStdString(title), QString::fromStdString(prompt), &Window());
     box.exec();
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+    return box.AnsweredYes() ? Answer::Yes : Answer::No;
 }
 
 Panel& QtPlatform::PlayPanel() { return Window().PlayPanel(); }
@@ -108,8 +110,8 @@ MainWindow& QtPlatform::Window() {
     return *window_;
 }
 
-void QtPlatform::WaitWhilePopupOpen() {
-    while (QApplication::activePopupWidget() != nullptr) {
+void QtPlatform::WaitWhileHeld() {
+    while (QApplication::activePopupWidget() != nullptr || (window_ && window_->HoldsGame())) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

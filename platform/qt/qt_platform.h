@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/deadline_waiter.h"
+#include "platform/qt/desktop_bell.h"
 
 class CloseRequestFilter;
 class MainWindow;
@@ -33,11 +34,13 @@ public:
 
 private:
     MainWindow& Window();
-    // An open menu holds the game the way a modal box does.
-    static void WaitWhilePopupOpen();
+    // An open menu, the menu bar in keyboard mode or a minimised window holds
+    // the game the way a modal box does.
+    void WaitWhileHeld();
 
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<CloseRequestFilter> closeFilter_;
     DeadlineWaiter waiter_;
+    DesktopBell bell_;
     std::mt19937_64 generator_;
 };

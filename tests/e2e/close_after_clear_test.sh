@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Closes the window right after a landing has cleared rows, on the scripted
 # game whose first piece does so.
-# Usage: close_after_clear_test.sh SCRIPTED-GAME SEND-DELETE-WINDOW SCREENSHOT.png
+# Usage: close_after_clear_test.sh SCRIPTED-GAME SEND-DELETE-WINDOW PLAYFIELD-CELLS SCREENSHOT.png
 source "$(dirname "$0")/lib.sh"
 
 marker=$work/cleared

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Closes the window while Down is pressed faster than the game takes it, so
 # the request comes while the game sleeps in the pause after a step down.
-# Usage: close_during_delay_test.sh TARNIB SEND-DELETE-WINDOW SCREENSHOT.png
+# Usage: close_during_delay_test.sh TARNIB SEND-DELETE-WINDOW PLAYFIELD-CELLS SCREENSHOT.png
 source "$(dirname "$0")/lib.sh"
 
 start_game

@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Closes the window while the help box holds it, which Qt alone would refuse.
-# Usage: close_help_box_test.sh TARNIB SEND-DELETE-WINDOW SCREENSHOT.png
+# Usage: close_help_box_test.sh TARNIB SEND-DELETE-WINDOW PLAYFIELD-CELLS SCREENSHOT.png
 source "$(dirname "$0")/lib.sh"
 
 start_game

@@ -1,17 +1,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Shared steps of the end-to-end tests: a private X server without a window
-# manager, the program on it, keys, the close request and the checks on how
+# Shared steps of the end-to-end tests: a private X server (of the colour
+# depth screen_depth, 24 unless the script sets it), with openbox when the
+# script sets with_window_manager=1 before start_game, the program on it, keys, the close request and the checks on how
 # the program ended. A test script sources it with its own arguments:
-#   PROGRAM SEND-DELETE-WINDOW SCREENSHOT.png [test arguments...]
-# and finds them as $program, $send_delete and $screenshot.
+#   PROGRAM SEND-DELETE-WINDOW PLAYFIELD-CELLS SCREENSHOT.png [test arguments...]
+# and finds them as $program, $send_delete, $playfield_cells and $screenshot.
 set -u
 program=$1
 send_delete=$2
-screenshot=$3
+playfield_cells=$3
+screenshot=$4
+shift 4
+game_environment=()
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 game_pid=
 keys_pid=
 window=
@@ -19,6 +24,7 @@ window=
 cleanup() {
     stop_keys
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -36,7 +42,7 @@ now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 
 start_x() {
     # Xvfb picks a free display and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "1280x1024x${screen_depth:-24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 300); do
         [[ -s $work/display ]] && break
@@ -47,16 +53,33 @@ start_x() {
     DISPLAY=:$(head -n 1 "$work/display")
     export DISPLAY
     unset WAYLAND_DISPLAY
+    [[ ${with_window_manager:-0} == 1 ]] && start_window_manager
+    return 0
+}
+
+# Openbox with its stock settings, which centre a new window on an empty
+# screen; a configuration of the user's would change that.
+start_window_manager() {
+    XDG_CONFIG_HOME=$work/config openbox >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+        kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start: $(cat "$work/openbox.log")"
+        sleep 0.1
+    done
+    fail "openbox did not take the screen"
 }
 
 # Starts the program with any further arguments on a fresh X server and gives
-# its main window the keyboard; $window is then that window.
+# its main window the keyboard; $window is then that window. Variables in the
+# array game_environment go to the program.
 start_game() {
     start_x
     # A runtime directory as a desktop session has, so that any output at all
     # is worth a look.
-    mkdir -m 700 "$work/runtime"
-    XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$program" "$@" >"$work/game.log" 2>&1 &
+    [[ -d $work/runtime ]] || mkdir -m 700 "$work/runtime"
+    env XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "${game_environment[@]}" \
+        "$program" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     wait_for_window 60 --name '^Tarnib1\.12$'
     window=$found
@@ -101,6 +124,23 @@ stop_keys() {
     # The kill may have come between a key's press and its release.
     xdotool keyup "$held_key" 2>/dev/null
 }
+
+# Reads the playfield off a shot of the main window into $work/NAME.cells as
+# a map of its cells (see playfield_cells.cpp); fails on a damaged cell.
+# Usage: read_playfield SCALE NAME
+read_playfield() {
+    local shot=$work/$2.png
+    import -window "$window" "$shot" || fail "no shot of the window"
+    "$playfield_cells" "$shot" "$1" >"$work/$2.cells" || {
+        cp "$shot" "$screenshot"
+        fail "the playfield at scale $1 is damaged; see $screenshot"
+    }
+}
+
+# The row, counted from 1 at the top, of the lowest block in a map read by
+# read_playfield.
+# Usage: lowest_block NAME
+lowest_block() { grep -n '#' "$work/$1.cells" | tail -n 1 | cut -d: -f1; }
 
 take_screenshot() {
     import -window root "$screenshot" || fail "no screenshot"

@@ -117,4 +117,17 @@ TEST_F(CellPanelTest, DrawingReachesTheScreenOnlyWhenEventsAreProcessed) {
     EXPECT_EQ(recorder.region, QRegion(3, 3, 3, 2)) << "just the changed rectangle";
 }
 
+TEST_F(CellPanelTest, PartlyOverlappingRectanglesAreRepaintedWhole) {
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    PaintRecorder recorder(panel);
+    panel.FillRect(1, 1, 4, 3, 0x00FF00);
+    panel.FillRect(3, 2, 7, 5, 0x000000);
+    panel.FillRect(2, 1, 3, 2, 0x000000);  // already due
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.paints, 1);
+    EXPECT_EQ(recorder.region, QRegion(3, 3, 3, 2) + QRegion(5, 4, 4, 3));
+    EXPECT_EQ(Interior()[3], "...####.....");
+}
+
 }  // namespace

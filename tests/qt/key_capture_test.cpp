@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "playfield/state.h"
@@ -82,6 +84,33 @@ TEST_F(KeyCaptureTest, TabIsLatchedAndStillMovesTheFocus) {
     QTest::keyClick(&window.PlayPanel(), Qt::Key_Tab);
     EXPECT_EQ(LastKey, 9);
     EXPECT_EQ(QApplication::focusWidget(), &window.NextPanel());
+}
+
+// Alt alone hands the keyboard to the menu bar: its keys walk the menus and
+// are not the game's, and the chosen menu's title shows it.
+TEST_F(KeyCaptureTest, AltAloneGivesTheMenuBarKeysThatNeverReachTheLatch) {
+    QMenuBar& bar = *window.menuBar();
+    QAction* file = window.findChild<QMenu*>("mnuFile")->menuAction();
+    QAction* help = window.findChild<QMenu*>("mnuHelp")->menuAction();
+    const QImage plain = bar.grab(bar.actionGeometry(file)).toImage();
+    QTest::keyClick(&window.PlayPanel(), Qt::Key_Alt);
+    ASSERT_TRUE(bar.hasFocus()) << "the menu bar took no keyboard";
+    EXPECT_TRUE(window.HoldsGame());
+    EXPECT_EQ(bar.activeAction(), file);
+    EXPECT_NE(bar.grab(bar.actionGeometry(file)).toImage(), plain) << "no highlight";
+    LastKey = 0;
+    QTest::keyClick(&bar, Qt::Key_Right);
+    EXPECT_EQ(bar.activeAction(), help);
+    QTest::keyClick(&bar, Qt::Key_Left);
+    QTest::keyClick(&bar, Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), window.findChild<QMenu*>("mnuFile"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(&bar, Qt::Key_Escape);
+    EXPECT_EQ(LastKey, 0);
+    EXPECT_FALSE(bar.hasFocus());
+    EXPECT_FALSE(window.HoldsGame());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(LastKey, 37) << "keys are the game's again";
 }
 
 TEST_F(KeyCaptureTest, KeysOfOtherWindowsAreNotTheGamesKeys) {

@@ -45,8 +45,6 @@ TEST_F(MainWindowTest, HasItsCaptionNameAndIcon) {
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
 }
 
-TEST_F(MainWindowTest, OpensAtTheTopOfTheScreen) { EXPECT_EQ(window.frameGeometry().top(), 0); }
-
 TEST_F(MainWindowTest, ChildrenSitAtFixedPlacesInTheClientArea) {
     EXPECT_EQ(window.centralWidget()->size(), QSize(632, 431));
     const struct {
@@ -109,15 +107,16 @@ TEST_F(MainWindowTest, FocusStartsOnThePlayfieldAndTabReachesThePreview) {
     EXPECT_TRUE(window.NextPanel().focusPolicy() & Qt::TabFocus);
 }
 
-TEST_F(MainWindowTest, MenusHaveTheirNamesAndTextsAndNoShortcuts) {
+TEST_F(MainWindowTest, MenusHaveTheirNamesTextsAndDesktopShortcuts) {
     const struct {
         const char* menu;
         const char* title;
         const char* item;
         const char* text;
+        const char* shortcut;
     } cases[] = {
-        {"mnuFile", "文件(&F)", "mnuExit", "退出"},
-        {"mnuHelp", "帮助(&H)", "mnuTopic", "操作提示"},
+        {"mnuFile", "文件(&F)", "mnuExit", "退出", "Ctrl+Q"},
+        {"mnuHelp", "帮助(&H)", "mnuTopic", "操作提示", "F1"},
     };
     QList<QAction*> barActions = window.menuBar()->actions();
     ASSERT_EQ(barActions.size(), 2);
@@ -131,8 +130,25 @@ TEST_F(MainWindowTest, MenusHaveTheirNamesAndTextsAndNoShortcuts) {
         QAction* item = menu->actions().front();
         EXPECT_EQ(item->objectName().toStdString(), c.item);
         EXPECT_EQ(item->text().toStdString(), c.text);
-        EXPECT_TRUE(item->shortcut().isEmpty()) << c.item;
+        EXPECT_EQ(item->shortcut().toString().toStdString(), c.shortcut) << c.item;
     }
+}
+
+TEST_F(MainWindowTest, ShortcutKeysChooseTheirItems) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    bool helped = false;
+    OnNextMessageBox([&](QMessageBox& box) {
+        helped = true;
+        box.accept();
+    });
+    QTest::keyClick(&window.PlayPanel(), Qt::Key_F1);
+    EXPECT_TRUE(helped);
+    EXPECT_EQ(closes, 0);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window.PlayPanel(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(MainWindowTest, ExitItemClosesTheWindow) {

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +67,7 @@ TEST_F(QtPlatformTest, ShowMainWindowShowsTheWindowWithThePlayfieldFocused) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->frameGeometry().top(), 0);
     EXPECT_EQ(window->focusWidget(), &dynamic_cast<CellPanel&>(platform.PlayPanel()));
     EXPECT_EQ(platform.PlayPanel().InteriorWidth(), 290);
     EXPECT_EQ(platform.NextPanel().InteriorWidth(), 105);
@@ -127,26 +130,78 @@ TEST_F(QtPlatformTest, AnOpenMenuHoldsProcessEventsUntilItCloses) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-TEST_F(QtPlatformTest, AskYesNoAsksWithYesAsTheDefault) {
+// Nobody can play a window that is minimised or whose menu bar holds the
+// keyboard; the game goes on once that ends.
+TEST_F(QtPlatformTest, KeyboardModeOfTheMenuBarAndMinimisingHoldProcessEvents) {
+    platform.ShowMainWindow();
+    auto& window = *static_cast<QMainWindow*>(GameWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QMenuBar& bar = *window.menuBar();
+    const struct {
+        const char* what;
+        std::function<void()> hold;
+        std::function<void()> release;
+        std::function<bool()> held;
+    } cases[] = {
+        {"keyboard mode", [&] { QTest::keyClick(window.focusWidget(), Qt::Key_Alt); },
+         [&] { QTest::keyClick(&bar, Qt::Key_Escape); }, [&] { return bar.hasFocus(); }},
+        {"minimised", [&] { window.showMinimized(); }, [&] { window.showNormal(); },
+         [&] { return window.isMinimized(); }},
+    };
+    for (const auto& c : cases) {
+        c.hold();
+        ASSERT_TRUE(c.held()) << c.what;
+        QTimer::singleShot(20, &window, c.release);
+        const double start = platform.Now();
+        platform.ProcessEvents();
+        EXPECT_FALSE(c.held()) << c.what;
+        EXPECT_GE(platform.Now() - start, 0.015) << c.what;
+    }
+}
+
+// Only the buttons answer: Escape and a close request leave the box open,
+// so every case but the last ends with a key that answers.
+TEST_F(QtPlatformTest, AskYesNoAnswersOnlyByItsButtons) {
+    const auto focused = [](QMessageBox& box) -> QWidget* {
+        return box.focusWidget() != nullptr ? box.focusWidget() : box.defaultButton();
+    };
+    const auto press = [&](QMessageBox& box, Qt::Key key) { QTest::keyClick(focused(box), key); };
     const struct {
         const char* how;
         std::function<void(QMessageBox&)> answer;
         Answer expected;
     } cases[] = {
-        {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, Answer::Yes},
-        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, Answer::No},
+        {"Return", [&](QMessageBox& box) { press(box, Qt::Key_Return); }, Answer::Yes},
+        {"n", [&](QMessageBox& box) { press(box, Qt::Key_N); }, Answer::No},
+        {"Tab, then Return",
+         [&](QMessageBox& box) {
+             press(box, Qt::Key_Tab);
+             press(box, Qt::Key_Return);
+         },
+         Answer::No},
+        // An arrow still held for the game would otherwise walk to No.
         {"arrows, then Return",
-         [](QMessageBox& box) {
-             // An arrow still held for the game would otherwise walk to No.
-             const auto focused = [&box]() -> QWidget* {
-                 return box.focusWidget() != nullptr ? box.focusWidget() : box.defaultButton();
-             };
-             QTest::keyClick(focused(), Qt::Key_Right);
-             QTest::keyClick(focused(), Qt::Key_Return);
+         [&](QMessageBox& box) {
+             press(box, Qt::Key_Right);
+             press(box, Qt::Key_Return);
          },
          Answer::Yes},
+        {"Escape, then Return",
+         [&](QMessageBox& box) {
+             press(box, Qt::Key_Escape);
+             EXPECT_TRUE(box.isVisible());
+             press(box, Qt::Key_Return);
+         },
+         Answer::Yes},
+        {"close request, then n",
+         [&](QMessageBox& box) {
+             EXPECT_FALSE(box.close());
+             EXPECT_TRUE(box.isVisible());
+             press(box, Qt::Key_N);
+         },
+         Answer::No},
         {"click No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, Answer::No},
-        {"close box", [](QMessageBox& box) { box.close(); }, Answer::No},
     };
     for (const auto& c : cases) {
         OnNextMessageBox([&](QMessageBox& box) {
@@ -158,6 +213,7 @@ TEST_F(QtPlatformTest, AskYesNoAsksWithYesAsTheDefault) {
             EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("否(&N)"));
             EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()),
                       box.button(QMessageBox::Yes));
+            EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
             c.answer(box);
         });
         EXPECT_EQ(platform.AskYesNo("游戏结束", "您是否继续玩游戏？"), c.expected) << c.how;

@@ -18,6 +18,8 @@ QRgb ToRgb(std::int32_t color) {
     return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+bool IsWhole(qreal ratio) { return ratio == std::floor(ratio); }
+
 }  // namespace
 
 CellPanel::CellPanel(QWidget* parent, const QString& name, const QRect& geometry, Keys keys)
@@ -28,22 +30,22 @@ CellPanel::CellPanel(QWidget* parent, const QString& name, const QRect& geometry
     // needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(geometry);
-    const qreal ratio = devicePixelRatioF();
-    image_ = QImage(contentsRect().size() * ratio, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(ToRgb(PanelBackColor));
+    ratio_ = devicePixelRatioF();
+    image_ = BlankImage(ratio_);
 }
 
-std::int32_t CellPanel::InteriorWidth() const { return contentsRect().width(); }
+std::int32_t CellPanel::InteriorWidth() const {
+    return static_cast<std::int32_t>(contentsRect().width() * devicePixelRatioF());
+}
 
-std::int32_t CellPanel::InteriorHeight() const { return contentsRect().height(); }
+std::int32_t CellPanel::InteriorHeight() const {
+    return static_cast<std::int32_t>(contentsRect().height() * devicePixelRatioF());
+}
 
 std::int32_t CellPanel::BackColor() const { return PanelBackColor; }
 
 void CellPanel::DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                             std::int32_t color) {
-    // Four one-pixel strips rather than a pen, which would blur at fractional
-    // device pixel ratios.
     const QRgb rgb = ToRgb(color);
     FillInterior(QRect(QPoint(x1, y1), QPoint(x2 - 1, y1)), rgb);
     FillInterior(QRect(QPoint(x1, y2 - 1), QPoint(x2 - 1, y2 - 1)), rgb);
@@ -61,11 +63,27 @@ void CellPanel::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
 
 // A cell is drawn as a frame and then its inside, and a piece is often taken
 // out and put back on the same cells: most rectangles are already due for a
-// repaint, and asking again costs more than the drawing itself.
+// repaint, and asking again costs more than the drawing itself. Only what is
+// not yet due is asked for.
 void CellPanel::ScheduleRepaint(const QRect& area) {
-    if (pending_.contains(area)) return;
-    pending_ += area;
-    update(area.translated(contentsRect().topLeft()));
+    const QRegion missing = QRegion(area & image_.rect()) - pending_;
+    if (missing.isEmpty()) return;
+    pending_ += missing;
+    for (const QRect& part : missing) update(LogicalCover(part));
+}
+
+// The logical rectangle that covers every device pixel of an image
+// rectangle. Qt rounds a logical repaint to device pixels edge by edge, and
+// at a fractional ratio the panel itself may start between two device
+// pixels, so there the cover reaches two logical pixels further each way.
+QRect CellPanel::LogicalCover(const QRect& area) const {
+    const int slack = IsWhole(ratio_) ? 0 : 2;
+    const auto down = [this](int v) { return static_cast<int>(std::floor(v / ratio_)); };
+    const auto up = [this](int v) { return static_cast<int>(std::ceil(v / ratio_)); };
+    const QRect logical(
+        QPoint(down(area.left()) - slack, down(area.top()) - slack),
+        QPoint(up(area.right() + 1) - 1 + slack, up(area.bottom() + 1) - 1 + slack));
+    return logical.translated(contentsRect().topLeft()) & rect();
 }
 
 void CellPanel::paintEvent(QPaintEvent* event) {
@@ -77,8 +95,15 @@ void CellPanel::paintEvent(QPaintEvent* event) {
     if (!interior.contains(event->rect())) drawFrame(&painter);
     const QRect exposed = event->rect() & interior;
     if (exposed.isEmpty()) return;
-    const QRect source = exposed.translated(-interior.topLeft());
-    painter.drawImage(exposed, image_, DeviceRect(source));
+    // At a fractional ratio a device pixel at the interior's edge can lie
+    // just outside the image; it shows the background, as the image would.
+    if (!IsWhole(ratio_) && !interior.adjusted(2, 2, -2, -2).contains(exposed)) {
+        painter.fillRect(exposed, QColor(ToRgb(PanelBackColor)));
+    }
+    // In device pixels the image is copied pixel for pixel, never resampled:
+    // a resampled copy of a part could land a pixel off from another.
+    painter.scale(1 / ratio_, 1 / ratio_);
+    painter.drawImage(QPointF(interior.topLeft()) * ratio_, image_);
 }
 
 void CellPanel::keyPressEvent(QKeyEvent* event) {
@@ -90,7 +115,7 @@ void CellPanel::FillInterior(const QRect& area, QRgb rgb) {
     // QRect would turn a reversed rectangle round instead of leaving it empty.
     if (area.isEmpty()) return;
     MatchDevicePixelRatio();
-    const QRect device = DeviceRect(area) & image_.rect();
+    const QRect device = area & image_.rect();
     if (device.isEmpty()) return;
     // One detach check for the whole rectangle rather than one per line.
     QRgb* const pixels = reinterpret_cast<QRgb*>(image_.bits());
@@ -102,24 +127,23 @@ void CellPanel::FillInterior(const QRect& area, QRgb rgb) {
 }
 
 // The window may move to a screen of another pixel ratio; the drawing then
-// moves into an image of the new resolution.
+// moves into an image of the new resolution until the next game draws anew.
 void CellPanel::MatchDevicePixelRatio() {
     const qreal ratio = devicePixelRatioF();
-    if (qFuzzyCompare(image_.devicePixelRatio(), ratio)) return;
-    QImage resized(contentsRect().size() * ratio, QImage::Format_RGB32);
-    resized.setDevicePixelRatio(ratio);
+    if (qFuzzyCompare(ratio_, ratio)) return;
+    QImage resized = BlankImage(ratio);
     QPainter painter(&resized);
-    painter.drawImage(QRect(QPoint(0, 0), contentsRect().size()), image_);
+    painter.drawImage(resized.rect(), image_);
     painter.end();
     image_ = resized;
+    ratio_ = ratio;
+    pending_ = QRegion();
 }
 
-// Edges rounded one by one, so neighbouring cells meet without gap or overlap
-// at any ratio.
-QRect CellPanel::DeviceRect(const QRect& area) const {
-    const qreal ratio = image_.devicePixelRatio();
-    const auto scale = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
-    return QRect(
-        QPoint(scale(area.left()), scale(area.top())),
-        QPoint(scale(area.left() + area.width()) - 1, scale(area.top() + area.height()) - 1));
+QImage CellPanel::BlankImage(qreal ratio) const {
+    const QSize logical = contentsRect().size();
+    QImage image(static_cast<int>(std::ceil(logical.width() * ratio)),
+                 static_cast<int>(std::ceil(logical.height() * ratio)), QImage::Format_RGB32);
+    image.fill(ToRgb(PanelBackColor));
+    return image;
 }

@@ -9,6 +9,8 @@
 
 // A sunken blue panel the game draws its cells on. The drawing lives in an
 // image of the interior that outlasts every repaint; a paint only copies it.
+// The game draws in device pixels, so that at any scale every cell is the
+// same size and every frame one pixel wide.
 class CellPanel : public QFrame, public Panel {
 public:
     // Only the playfield latches keys of its own; the window latches the rest.
@@ -16,6 +18,7 @@ public:
 
     CellPanel(QWidget* parent, const QString& name, const QRect& geometry, Keys keys);
 
+    // Whole device pixels of the interior, a part pixel at the far edge left out.
     std::int32_t InteriorWidth() const override;
     std::int32_t InteriorHeight() const override;
     std::int32_t BackColor() const override;
@@ -31,12 +34,16 @@ protected:
 private:
     void FillInterior(const QRect& area, QRgb rgb);
     void MatchDevicePixelRatio();
-    QRect DeviceRect(const QRect& area) const;
+    QImage BlankImage(qreal ratio) const;
 
     void ScheduleRepaint(const QRect& area);
+    QRect LogicalCover(const QRect& area) const;
 
     Keys keys_;
+    // Device pixels of the interior at ratio_; the image itself carries ratio 1
+    // so that a paint copies it pixel for pixel.
     QImage image_;
-    // Interior rectangles drawn since the last paint.
+    qreal ratio_;
+    // Device rectangles of the image drawn since the last paint.
     QRegion pending_;
 };

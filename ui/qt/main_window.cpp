@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
 
 #include "playfield/state.h"
 #include "ui/qt/cell_panel.h"
 #include "ui/qt/chinese_buttons.h"
 #include "ui/qt/key_codes.h"
+#include "ui/qt/menu_bar_highlight.h"
 #include "ui/qt/window_icon.h"
 #include "ui/texts.h"
 
@@ -61,10 +64,23 @@ MainWindow::MainWindow(std::function<void()> onClose) : onClose_(std::move(onClo
 
     // The design size is the client area's; the menu bar comes on top.
     resize(ClientSize.width(), ClientSize.height() + menuBar()->heightForWidth(ClientSize.width()));
-    // Windows on Wayland cannot place themselves.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) move(x(), 0);
     play_->setFocus();
     qApp->installEventFilter(this);
+}
+
+// The window manager places a new window only once it maps it; a position
+// asked for before then would pin the left edge too.
+void MainWindow::ShowAtTopOfScreen() {
+    show();
+    // Windows on Wayland cannot place themselves.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    giveUp.start(2000);
+    while (!windowHandle()->isExposed() && giveUp.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    move(x(), 0);
 }
 
 void MainWindow::ShowHelp() {
@@ -77,14 +93,17 @@ void MainWindow::ShowHelp() {
 
 // Sees each key before the widget it is meant for, and leaves it to that
 // widget.
+// Keys the menu bar takes in its keyboard mode are the menus' keys.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
+        static_cast<QWidget*>(watched)->window() == this && watched != menuBar()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         LastKey = VirtualKeyCode(key->key(), key->modifiers());
     }
     return false;
 }
+
+bool MainWindow::HoldsGame() const { return isMinimized() || menuBar()->hasFocus(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     onClose_();
@@ -106,12 +125,15 @@ void MainWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction* exit = file->addAction(QStringLiteral("退出"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction* topic = help->addAction(QStringLiteral("操作提示"));
+    topic->setShortcut(QKeySequence(Qt::Key_F1));
     topic->setObjectName(QStringLiteral("mnuTopic"));
     connect(topic, &QAction::triggered, this, &MainWindow::ShowHelp);
+    HighlightChosenMenuInKeyboardMode(*menuBar());
 }

@@ -20,7 +20,12 @@ public:
     CellPanel& NextPanel() const { return *next_; }
     QLabel& ScoreLabel() const { return *score_; }
 
+    // Shows the window where the window manager puts it, then moves its top
+    // edge to the top of the screen.
+    void ShowAtTopOfScreen();
     void ShowHelp();
+    // Minimised, or its menu bar in keyboard mode: nobody can play then.
+    bool HoldsGame() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
