@@ -12,11 +12,18 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 log="${TARNIB_SETUP_LOG:-$root/build-logs/setup.log}"
 mkdir -p "$(dirname "$log")"
 
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
 # Building the program: compiler, CMake, Qt 6 Widgets, Xlib/XCB, libcanberra.
 build_packages=(g++ make cmake pkg-config qt6-base-dev libx11-dev libxcb1-dev libcanberra-dev)
 # Running it: the platform plugins, a Chinese font, the sound theme with the
-# beep and its PulseAudio output, and the Wayland plugin.
-run_packages=(qt6-qpa-plugins qt6-wayland fonts-wqy-zenhei sound-theme-freedesktop libcanberra-pulse)
+# beep and the Wayland plugin.
+run_packages=(qt6-qpa-plugins qt6-wayland fonts-wqy-zenhei sound-theme-freedesktop)
+# The beep's PulseAudio output, where a sound server runs for it to reach;
+# on a machine without one it would pull in a whole server.
+if installed pulseaudio || installed pipewire-pulse; then run_packages+=(libcanberra-pulse); fi
 # Building the Debian package (dpkg-buildflags, dpkg-shlibdeps, file).
 package_packages=(dpkg-dev file)
 # The test suite: GoogleTest, Google Benchmark, clang for the fuzzers and the
@@ -25,7 +32,7 @@ package_packages=(dpkg-dev file)
 test_packages=(
     qt6-base-private-dev libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format-14
-    xvfb openbox xdotool x11-utils imagemagick weston pulseaudio pulseaudio-utils
+    xvfb openbox xdotool x11-utils imagemagick weston pulseaudio pulseaudio-utils libcanberra-pulse
     desktop-file-utils appstream lintian man-db procps
 )
 
@@ -45,9 +52,7 @@ install_missing() {
     local -a missing=()
     local package
     for package in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$package")
-        fi
+        installed "$package" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
     echo "Installing $what: ${missing[*]}"
