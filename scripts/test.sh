@@ -10,6 +10,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 logs="$root/build-logs"
 mkdir -p "$logs"
+# Tests find windows by their Chinese titles, which takes a UTF-8 locale;
+# C.UTF-8 is on every Debian system, and one locale keeps runs alike.
+export LC_ALL=C.UTF-8
 export TARNIB_SETUP_LOG="$logs/setup.log"
 : >"$TARNIB_SETUP_LOG"
 
