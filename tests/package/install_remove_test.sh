@@ -25,9 +25,10 @@ fail() {
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >"$log" 2>&1 ||
     fail "apt-get cannot install $deb"
 version=$(dpkg-query -W -f='${Version}' tarnib)
-[[ $(env -u DISPLAY -u WAYLAND_DISPLAY PATH=/usr/bin:/bin:/usr/games tarnib --version) == "tarnib $version" ]] ||
-    fail "tarnib --version does not print the package's version $version"
-[[ $(man -w 6 tarnib) == /usr/share/man/man6/tarnib.6.gz ]] || fail "man 6 tarnib finds no page"
+[[ $(env -u DISPLAY -u WAYLAND_DISPLAY /usr/games/tarnib --version) == "tarnib $version" ]] ||
+    fail "/usr/games/tarnib --version does not print the package's version $version"
+# A copy under /usr/local, say, would come first; the package's must be among them.
+man -aw 6 tarnib | grep -qx /usr/share/man/man6/tarnib.6.gz || fail "man 6 tarnib finds no page"
 grep -qx "Exec=/usr/games/tarnib" /usr/share/applications/io.github.tarnib.Tarnib.desktop ||
     fail "the desktop entry does not start /usr/games/tarnib"
 
