@@ -8,8 +8,8 @@
 
 #include "game/commands.h"
 #include "game/game_loop.h"
-#include "playfield/board_ascii.h"
 #include "playfield/rows.h"
+#include "support/board_ascii.h"
 #include "support/fake_platform.h"
 
 namespace {

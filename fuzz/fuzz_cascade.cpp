@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "playfield/board_ascii.h"
 #include "playfield/rows.h"
+#include "support/board_ascii.h"
 #include "support/board_checks.h"
 #include "support/fake_platform.h"
 

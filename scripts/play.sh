@@ -1,7 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and starts the game.
+# Installs what building and playing need (no test tools), builds the game
+# alone and starts it. apt's and the build's output go to build-play/play.log,
+# which a failure names. Arguments are passed on to the game.
+# Usage: scripts/play.sh [tarnib options...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh" "$root/build"
-exec "$root/build/tarnib"
+build="$root/build-play"
+log="$build/play.log"
+mkdir -p "$build"
+: >"$log"
+
+TARNIB_SETUP_LOG="$log" "$root/scripts/setup.sh" play
+
+echo "Building the game in $build"
+if ! {
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
+        cmake --build "$build" --target tarnib -j"$(nproc)"
+} >>"$log" 2>&1; then
+    tail -n 20 "$log" >&2
+    echo "The build failed; the whole output is in $log" >&2
+    exit 1
+fi
+
+echo "Starting the game"
+exec "$build/tarnib" "$@"

@@ -1,40 +1,100 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that are missing, then configures and builds.
-# Usage: scripts/setup.sh [build-dir [cmake options...]]
+# Installs the Debian packages that are missing, quietly; apt's output goes to
+# a log file ($TARNIB_SETUP_LOG, else build-logs/setup.log), named on failure.
+# Usage: scripts/setup.sh play        what building and playing need
+#        scripts/setup.sh test        that and every tool of the test suite
+#        scripts/setup.sh BUILD-DIR [cmake options...]
+#                                     the test packages, then configure and
+#                                     build BUILD-DIR (output into the log)
 set -euo pipefail
-
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build}"
-shift $(($# > 0 ? 1 : 0))
+log="${TARNIB_SETUP_LOG:-$root/build-logs/setup.log}"
+mkdir -p "$(dirname "$log")"
 
-packages=(
-    cmake g++ make pkg-config
-    qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-wayland libgl-dev libx11-dev libxcb1-dev
-    libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    xvfb xdotool x11-utils imagemagick weston
-    desktop-file-utils appstream dpkg-dev file procps
-    fonts-wqy-zenhei
-    libcanberra-dev libcanberra-pulse sound-theme-freedesktop pulseaudio pulseaudio-utils sox
-    openbox
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+# Building the program: compiler, CMake, Qt 6 Widgets, Xlib/XCB, libcanberra.
+build_packages=(g++ make cmake pkg-config qt6-base-dev libx11-dev libxcb1-dev libcanberra-dev)
+# Running it: the platform plugins, a Chinese font, the sound theme with the
+# beep and the Wayland plugin.
+run_packages=(qt6-qpa-plugins qt6-wayland fonts-wqy-zenhei sound-theme-freedesktop)
+# The beep's PulseAudio output, where a sound server runs for it to reach;
+# on a machine without one it would pull in a whole server.
+if installed pulseaudio || installed pipewire-pulse; then run_packages+=(libcanberra-pulse); fi
+# Building the Debian package (dpkg-buildflags, dpkg-shlibdeps, file).
+package_packages=(dpkg-dev file)
+# The test suite: GoogleTest, Google Benchmark, clang for the fuzzers and the
+# format check, X and Wayland servers with a window manager and a sound
+# server, input and screenshot tools, validators and lintian.
+test_packages=(
+    qt6-base-private-dev libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev clang-format-14
+    xvfb openbox xdotool x11-utils imagemagick weston pulseaudio pulseaudio-utils libcanberra-pulse sox
+    desktop-file-utils appstream lintian man-db procps
 )
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
+fail() {
+    echo "$*" >&2
+    echo "The whole output is in $log" >&2
+    exit 1
+}
+
+# Installs the named packages that are missing: WHAT [apt options] -- PACKAGES...
+install_missing() {
+    local what=$1
+    shift
+    local -a options=()
+    while [[ $1 != -- ]]; do options+=("$1"); shift; done
+    shift
+    local -a missing=()
+    local package
+    for package in "$@"; do
+        installed "$package" || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing $what: ${missing[*]}"
+    local -a sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+        command -v sudo >/dev/null || fail "Installing needs root or sudo."
+        sudo=(sudo)
     fi
-done
+    {
+        "${sudo[@]}" apt-get update -q &&
+            "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+                "${options[@]}" "${missing[@]}"
+    } >>"$log" 2>&1 || fail "apt-get could not install the packages."
+}
 
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq \
-        "${missing[@]}"
-fi
+install_play() {
+    # What play needs is named in full, so recommended extras stay out.
+    install_missing "the build and run dependencies" --no-install-recommends -- \
+        "${build_packages[@]}" "${run_packages[@]}"
+}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+install_test() {
+    install_play
+    # Recommends stay in: ImageMagick reads SVG through one.
+    install_missing "the test tools" -- "${package_packages[@]}" "${test_packages[@]}"
+}
+
+case "${1:-}" in
+    play) install_play ;;
+    test) install_test ;;
+    "" | -*)
+        echo "Usage: scripts/setup.sh play | test | BUILD-DIR [cmake options...]" >&2
+        exit 2 ;;
+    *)
+        build=$1
+        shift
+        install_test
+        {
+            cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
+                cmake --build "$build" -j"$(nproc)"
+        } >>"$log" 2>&1 || {
+            tail -n 30 "$log" >&2
+            fail "Building $build failed."
+        } ;;
+esac

@@ -1,24 +1,60 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and runs the whole test suite headless: the suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded
-# time, then the suite as shipped.
+# Installs the test tools and runs every check headless, one phase after the
+# other, stopping at the first that fails: the suite under AddressSanitizer
+# and UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the suite
+# as shipped, the Debian package with lintian, and the format check. apt's
+# and the builds' output go to build-logs/, which a failure names.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
+logs="$root/build-logs"
+mkdir -p "$logs"
+# Tests find windows by their Chinese titles, which takes a UTF-8 locale;
+# C.UTF-8 is on every Debian system, and one locale keeps runs alike.
+export LC_ALL=C.UTF-8
+export TARNIB_SETUP_LOG="$logs/setup.log"
+: >"$TARNIB_SETUP_LOG"
 
+banner() { printf '== %s\n' "$*"; }
+
+# Runs the suite of a build: its summary line, or on failure the whole
+# output, in which ctest shows what every failing test printed.
+run_suite() {
+    local build=$1 output
+    output="$logs/$(basename "$1")-tests.log"
+    if (cd "$build" && ctest --output-on-failure -j"$jobs") >"$output" 2>&1; then
+        grep 'tests passed' "$output"
+    else
+        cat "$output"
+        return 1
+    fi
+}
+
+banner "Installing the test tools"
+"$root/scripts/setup.sh" test
+
+banner "Sanitizer build and tests (build-asan)"
 "$root/scripts/setup.sh" "$root/build-asan" -DTARNIB_SANITIZE=ON
 (
-    cd "$root/build-asan"
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
-    ctest --output-on-failure -j"$jobs"
+    run_suite "$root/build-asan"
 )
 
+banner "Fuzzers (build-fuzz)"
 CC=clang CXX=clang++ "$root/scripts/setup.sh" "$root/build-fuzz" -DTARNIB_FUZZ=ON -DTARNIB_GUI=OFF
-(cd "$root/build-fuzz" && ctest --output-on-failure -j"$jobs")
+run_suite "$root/build-fuzz"
 
+banner "Shipped build and tests (build)"
 "$root/scripts/setup.sh" "$root/build"
-cd "$root/build"
-ctest --output-on-failure -j"$jobs"
+run_suite "$root/build"
+
+banner "Package and lint (build-deb)"
+deb="$("$root/scripts/package.sh" "$root/build-deb")"
+"$root/tests/package/lintian_test.sh" "$deb"
+"$root/tests/package/install_remove_test.sh" "$deb"
+
+banner "Format check"
+"$root/scripts/format.sh" --check

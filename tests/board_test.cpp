@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "playfield/board_ascii.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
+#include "support/board_ascii.h"
 #include "support/game_board_test.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "game/commands.h"
 #include "playfield/board.h"
-#include "playfield/board_ascii.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
+#include "support/board_ascii.h"
 #include "support/fake_platform.h"
 #include "ui/cell_drawing.h"
 

@@ -11,9 +11,9 @@
 
 #include "game/game_loop.h"
 #include "playfield/board.h"
-#include "playfield/board_ascii.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
+#include "support/board_ascii.h"
 #include "support/board_checks.h"
 #include "support/game_board_test.h"
 

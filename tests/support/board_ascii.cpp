@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playfield/board_ascii.h"
+#include "support/board_ascii.h"
 
 #include "playfield/shapes.h"
 #include "playfield/state.h"

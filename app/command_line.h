@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+// What the command line asks for. Only --help and --version are read before
+// the toolkit starts, so both answer without a display.
+enum class CommandLineRequest { Play, Help, Version };
+
+CommandLineRequest ReadCommandLine(int argc, char* argv[]);
+
+std::string UsageText();
+std::string VersionText();
