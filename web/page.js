@@ -73,6 +73,7 @@ const tarnibPage = (() => {
     }
 
     async function processEvents() {
+        present();
         takingKeys = true;
         deliverQueuedKey();
         await yieldToBrowser();
@@ -81,6 +82,7 @@ const tarnibPage = (() => {
     }
 
     async function waitForEvents(deadlineMs) {
+        present();
         takingKeys = true;
         if (firstWait) {
             firstWait = false;
@@ -272,6 +274,7 @@ const tarnibPage = (() => {
     }
 
     async function askYesNo(title, prompt) {
+        present();
         const answer = await showBox(title, prompt, ['yes', 'no']);
         focusBoard();
         return answer === 'yes';
@@ -281,6 +284,7 @@ const tarnibPage = (() => {
 
     // The board stays as it stands; a new game is a fresh start of the page.
     function end() {
+        present();
         ended = true;
         document.getElementById('ended').hidden = false;
         return new Promise(() => {});
@@ -322,6 +326,7 @@ const tarnibPage = (() => {
 
     // Holds device pixels: the CSS size times the pixel ratio, rounded.
     function measureCanvas(index, height) {
+        present();
         const canvas = canvases[index];
         const ratio = window.devicePixelRatio || 1;
         const width = Math.round(canvas.clientWidth * ratio);
@@ -336,16 +341,31 @@ const tarnibPage = (() => {
         return height ? canvas.height : canvas.width;
     }
 
-    // Colours come as 0x00BBGGRR; a context keeps the last one set.
+    // Drawing reaches the canvases only where the game lets events be
+    // processed, as a desktop panel repaints only then: a piece taken out for
+    // a test and put back before that, pauses included, is never seen missing.
+    // Each entry is canvas, x, y, width, height, colour (0x00BBGGRR).
+    let pending = [];
     const fillStyles = [-1, -1];
+
     function fillRect(index, x, y, width, height, color) {
-        const context = contexts[index];
-        if (fillStyles[index] !== color) {
-            fillStyles[index] = color;
-            const rgb = ((color & 0xff) << 16) | (color & 0xff00) | ((color >> 16) & 0xff);
-            context.fillStyle = '#' + rgb.toString(16).padStart(6, '0');
+        pending.push(index, x, y, width, height, color);
+    }
+
+    function present() {
+        const drawn = pending;
+        pending = [];
+        for (let i = 0; i < drawn.length; i += 6) {
+            const index = drawn[i];
+            const color = drawn[i + 5];
+            const context = contexts[index];
+            if (fillStyles[index] !== color) {
+                fillStyles[index] = color;
+                const rgb = ((color & 0xff) << 16) | (color & 0xff00) | ((color >> 16) & 0xff);
+                context.fillStyle = '#' + rgb.toString(16).padStart(6, '0');
+            }
+            context.fillRect(drawn[i + 1], drawn[i + 2], drawn[i + 3], drawn[i + 4]);
         }
-        context.fillRect(x, y, width, height);
     }
 
     function setScoreText(text) {
