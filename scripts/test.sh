@@ -22,3 +22,6 @@ CC=clang CXX=clang++ "$root/scripts/setup.sh" "$root/build-fuzz" -DTARNIB_FUZZ=O
 "$root/scripts/setup.sh" "$root/build"
 cd "$root/build"
 ctest --output-on-failure -j"$jobs"
+
+echo "== Browser build and tests"
+"$root/tests/web/run.sh"

@@ -168,7 +168,7 @@ class PageTest(unittest.TestCase):
                         "Down did not lower the piece six rows", timeout=3)
         self.assertLess(time.monotonic() - started, 2.0)
 
-    def test_menus_and_the_help_box_hold_the_game(self):
+    def test_menus_the_help_box_and_a_hidden_tab_hold_the_game(self):
         self.open_page()
         # Alt+H opens the help menu; Return takes its item.
         ActionChains(self.driver).key_down(Keys.ALT).send_keys("h").key_up(Keys.ALT).perform()
@@ -187,6 +187,15 @@ class PageTest(unittest.TestCase):
         self.driver.find_element(By.CSS_SELECTOR, "#mnuFile .menu-title").click()
         self.assert_board_still(1.0)
         self.press(Keys.ESCAPE)
+        before = self.board()
+        self.wait_until(lambda: self.board() != before, "the game did not go on", timeout=2)
+
+        # A hidden tab's timers still run, a second apart; held, nothing moves.
+        self.driver.minimize_window()
+        self.assertTrue(self.driver.execute_script("return document.hidden"))
+        self.assert_board_still(2.5)
+        self.driver.set_window_rect(0, 0, 800, 600)
+        self.assertFalse(self.driver.execute_script("return document.hidden"))
         before = self.board()
         self.wait_until(lambda: self.board() != before, "the game did not go on", timeout=2)
 
