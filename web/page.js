@@ -55,8 +55,8 @@ const tarnibPage = (() => {
 
     document.addEventListener('visibilitychange', releaseIfFree);
 
-    // A message comes back within the same turn of the event loop, where a
-    // zero timeout would be stretched to 4 ms once timeouts nest.
+    // A message posted to the page itself comes back as a task of its own at
+    // once, where a zero timeout is stretched to 4 ms once timeouts nest.
     const channel = new MessageChannel();
     const yielded = [];
     channel.port1.onmessage = () => yielded.shift()();
@@ -87,6 +87,7 @@ const tarnibPage = (() => {
     async function waitForEvents(deadlineMs) {
         present();
         takingKeys = true;
+        // The benchmark times the start up to this mark.
         if (firstWait) {
             firstWait = false;
             requestAnimationFrame(() => performance.mark('tarnib-first-board'));
@@ -141,7 +142,8 @@ const tarnibPage = (() => {
             return;
         }
         if (event.altKey && !event.ctrlKey) {
-            const menu = menus.find((m) => m.querySelector('.menu-title').dataset.accessKey === event.key.toUpperCase());
+            const letter = event.key.toUpperCase();
+            const menu = menus.find((m) => titleOf(m).dataset.accessKey === letter);
             if (menu) {
                 event.preventDefault();
                 showMenu(menu, true);
@@ -244,7 +246,9 @@ const tarnibPage = (() => {
     function showBox(title, text, buttons) {
         boxTitle.textContent = title;
         boxText.textContent = text;
-        for (const [name, button] of Object.entries(boxButtons)) button.hidden = !buttons.includes(name);
+        for (const [name, button] of Object.entries(boxButtons)) {
+            button.hidden = !buttons.includes(name);
+        }
         const fallback = buttons.includes('no') ? 'no' : 'ok';
         return new Promise((resolve) => {
             const answer = (name) => {
