@@ -386,7 +386,6 @@ const tarnibPage = (() => {
         caption = captionText;
         helpText = help;
         setKeyLatch = keyLatch;
-        document.title = caption;
         for (const [index, context] of contexts.entries()) {
             context.fillStyle = panelBackColor;
             context.fillRect(0, 0, canvases[index].width, canvases[index].height);
