@@ -3,7 +3,8 @@
 # Installs the Debian packages that are missing, quietly; apt's output goes to
 # a log file ($TARNIB_SETUP_LOG, else build-logs/setup.log), named on failure.
 # Usage: scripts/setup.sh play        what building and playing need
-#        scripts/setup.sh test        that and every tool of the test suite
+#        scripts/setup.sh web         what building and serving the web page need
+#        scripts/setup.sh test        all of that and every tool of the test suite
 #        scripts/setup.sh BUILD-DIR [cmake options...]
 #                                     the test packages, then configure and
 #                                     build BUILD-DIR (output into the log)
@@ -24,6 +25,8 @@ run_packages=(qt6-qpa-plugins qt6-wayland fonts-wqy-zenhei sound-theme-freedeskt
 # The beep's PulseAudio output, where a sound server runs for it to reach;
 # on a machine without one it would pull in a whole server.
 if installed pulseaudio || installed pipewire-pulse; then run_packages+=(libcanberra-pulse); fi
+# Building the web page with Emscripten and serving it with Python.
+web_packages=(emscripten cmake make python3)
 # Building the Debian package (dpkg-buildflags, dpkg-shlibdeps, file).
 package_packages=(dpkg-dev file)
 # The test suite: GoogleTest, Google Benchmark, clang for the fuzzers and the
@@ -34,6 +37,7 @@ test_packages=(
     clang libclang-rt-14-dev clang-format-14
     xvfb openbox xdotool x11-utils imagemagick weston pulseaudio pulseaudio-utils libcanberra-pulse sox
     desktop-file-utils appstream lintian man-db procps
+    chromium chromium-driver python3-selenium
 )
 
 fail() {
@@ -74,17 +78,23 @@ install_play() {
         "${build_packages[@]}" "${run_packages[@]}"
 }
 
+install_web() {
+    install_missing "the web build's dependencies" --no-install-recommends -- "${web_packages[@]}"
+}
+
 install_test() {
     install_play
+    install_web
     # Recommends stay in: ImageMagick reads SVG through one.
     install_missing "the test tools" -- "${package_packages[@]}" "${test_packages[@]}"
 }
 
 case "${1:-}" in
     play) install_play ;;
+    web) install_web ;;
     test) install_test ;;
     "" | -*)
-        echo "Usage: scripts/setup.sh play | test | BUILD-DIR [cmake options...]" >&2
+        echo "Usage: scripts/setup.sh play | web | test | BUILD-DIR [cmake options...]" >&2
         exit 2 ;;
     *)
         build=$1

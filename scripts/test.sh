@@ -51,6 +51,9 @@ banner "Shipped build and tests (build)"
 "$root/scripts/setup.sh" "$root/build"
 run_suite "$root/build"
 
+banner "Browser build and tests (build-web)"
+"$root/tests/web/run.sh"
+
 banner "Package and lint (build-deb)"
 deb="$("$root/scripts/package.sh" "$root/build-deb")"
 "$root/tests/package/lintian_test.sh" "$deb"

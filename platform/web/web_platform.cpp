@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/web/web_platform.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "platform/web/page.h"
+#include "playfield/state.h"
+#include "ui/texts.h"
+
+void WebPlatform::ShowMainWindow() {
+    const std::string caption(Caption);
+    page::Attach(caption.c_str(), HelpText().c_str(), &LastKey);
+}
+
+void WebPlatform::ProcessEvents() { page::ProcessEvents(); }
+
+void WebPlatform::WaitForEvents(double deadline) { page::WaitForEvents(deadline * 1000.0); }
+
+void WebPlatform::SleepUntil(double deadline) { page::SleepUntil(deadline * 1000.0); }
+
+// performance.now(): monotonic, the clock the page's timers run on.
+double WebPlatform::Now() { return emscripten_get_now() / 1000.0; }
+
+// The seed's bits, as the desktop takes them (this libc++ has no bit_cast).
+void WebPlatform::Reseed(float seed) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &seed, sizeof bits);
+    generator_.seed(bits);
+}
+
+// The top 53 bits as a fraction: never 1.0, which would pick a shape or colour
+// past the last.
+double WebPlatform::Random() { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
+
+void WebPlatform::Beep() { page::Beep(); }
+
+void WebPlatform::SetScoreText(const std::string& text) { page::SetScoreText(text.c_str()); }
+
+Answer WebPlatform::AskYesNo(const std::string& title, const std::string& prompt) {
+    return page::AskYesNo(title.c_str(), prompt.c_str()) ? Answer::Yes : Answer::No;
+}
+
+Panel& WebPlatform::PlayPanel() { return play_; }
+
+Panel& WebPlatform::NextPanel() { return next_; }
+
+void WebPlatform::EndProgram() {
+    // The page never resumes the game once it has ended.
+    for (;;) page::End();
+}

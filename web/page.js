@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page around the game: the canvases, the menus, the boxes, the keyboard
+// and the sound. The game's waits come here; while a menu or a box is open or
+// the tab is hidden they do not end, so the game holds as the desktop's does.
+'use strict';
+
+const tarnibPage = (() => {
+    const canvases = [document.getElementById('picPlay'), document.getElementById('picNext')];
+    // Desynchronized canvases reach the screen without a full compositor
+    // frame of the page, which halves the processor time of a fall step.
+    const contexts = canvases.map((canvas) =>
+        canvas.getContext('2d', { alpha: false, desynchronized: true }));
+    const scoreLabel = document.getElementById('lblFenShu');
+    const box = document.getElementById('box');
+    const boxTitle = document.getElementById('box-title');
+    const boxText = document.getElementById('box-text');
+    const boxButtons = {
+        yes: document.getElementById('box-yes'),
+        no: document.getElementById('box-no'),
+        ok: document.getElementById('box-ok'),
+    };
+    const menus = [...document.querySelectorAll('.menu')];
+    const panelBackColor = '#0000ff';
+
+    let caption = '';
+    let helpText = '';
+    let setKeyLatch = () => {};
+
+    // A key that came while the game could not take it (during a pause, before
+    // the game started) reaches the latch at the next processing of events.
+    let queuedKey = 0;
+    let takingKeys = false;
+    let wakeOnKey = null;
+    let ended = false;
+    let firstWait = true;
+
+    // --- Holds -----------------------------------------------------------
+
+    let openMenu = null;
+    let helpOpen = false;
+    const freeWaiters = [];
+
+    const held = () => ended || openMenu !== null || helpOpen || document.hidden;
+
+    function releaseIfFree() {
+        if (held()) return;
+        for (const resolve of freeWaiters.splice(0)) resolve();
+    }
+
+    // Resolves once nothing holds the game; never after the game has ended.
+    function whenFree() {
+        if (!held()) return Promise.resolve();
+        return new Promise((resolve) => freeWaiters.push(resolve));
+    }
+
+    document.addEventListener('visibilitychange', releaseIfFree);
+
+    // A message posted to the page itself comes back as a task of its own at
+    // once, where a zero timeout is stretched to 4 ms once timeouts nest.
+    const channel = new MessageChannel();
+    const yielded = [];
+    channel.port1.onmessage = () => yielded.shift()();
+    const yieldToBrowser = () =>
+        new Promise((resolve) => {
+            yielded.push(resolve);
+            channel.port2.postMessage(0);
+        });
+
+    // --- Waits -----------------------------------------------------------
+
+    function deliverQueuedKey() {
+        if (queuedKey === 0) return false;
+        setKeyLatch(queuedKey);
+        queuedKey = 0;
+        return true;
+    }
+
+    async function processEvents() {
+        present();
+        takingKeys = true;
+        deliverQueuedKey();
+        await yieldToBrowser();
+        await whenFree();
+        takingKeys = false;
+    }
+
+    async function waitForEvents(deadlineMs) {
+        present();
+        takingKeys = true;
+        // The benchmark times the start up to this mark.
+        if (firstWait) {
+            firstWait = false;
+            requestAnimationFrame(() => performance.mark('tarnib-first-board'));
+        }
+        if (!deliverQueuedKey()) {
+            const delay = deadlineMs - performance.now();
+            if (delay > 0) {
+                await new Promise((resolve) => {
+                    // Timers count whole milliseconds and would cut the
+                    // fraction, waking just before the deadline.
+                    const timer = setTimeout(wake, Math.ceil(delay));
+                    function wake() {
+                        clearTimeout(timer);
+                        wakeOnKey = null;
+                        resolve();
+                    }
+                    wakeOnKey = wake;
+                });
+            } else {
+                await yieldToBrowser();
+            }
+        }
+        await whenFree();
+        takingKeys = false;
+    }
+
+    function sleepUntil(deadlineMs) {
+        const delay = Math.ceil(deadlineMs - performance.now());
+        return new Promise((resolve) => setTimeout(resolve, Math.max(0, delay)));
+    }
+
+    // --- Keys ------------------------------------------------------------
+
+    function latch(code) {
+        if (ended) return;
+        if (!takingKeys) {
+            queuedKey = code;
+            return;
+        }
+        setKeyLatch(code);
+        if (wakeOnKey) wakeOnKey();
+    }
+
+    const arrowKeys = new Set([37, 38, 39, 40]);
+
+    // The window sees every key first, as with key preview on the desktop.
+    document.addEventListener('keydown', (event) => {
+        startSound();
+        if (box.open) return;
+        if (openMenu !== null) {
+            menuKey(event);
+            return;
+        }
+        if (event.altKey && !event.ctrlKey) {
+            const letter = event.key.toUpperCase();
+            const menu = menus.find((m) => titleOf(m).dataset.accessKey === letter);
+            if (menu) {
+                event.preventDefault();
+                showMenu(menu, true);
+                return;
+            }
+        }
+        if (arrowKeys.has(event.keyCode)) event.preventDefault();
+        latch(event.keyCode);
+    });
+
+    const focusBoard = () => canvases[0].focus({ preventScroll: true });
+    canvases[0].addEventListener('pointerdown', (event) => {
+        event.preventDefault();
+        focusBoard();
+    });
+
+    // --- Menus -----------------------------------------------------------
+
+    const titleOf = (menu) => menu.querySelector('.menu-title');
+    const popupOf = (menu) => menu.querySelector('.menu-popup');
+
+    function showMenu(menu, focusItem) {
+        if (openMenu && openMenu !== menu) hideMenu(false);
+        openMenu = menu;
+        titleOf(menu).setAttribute('aria-expanded', 'true');
+        popupOf(menu).hidden = false;
+        if (focusItem) popupOf(menu).querySelector('button').focus();
+    }
+
+    function hideMenu(refocus) {
+        if (!openMenu) return;
+        titleOf(openMenu).setAttribute('aria-expanded', 'false');
+        popupOf(openMenu).hidden = true;
+        openMenu = null;
+        if (refocus) focusBoard();
+        releaseIfFree();
+    }
+
+    function menuKey(event) {
+        const index = menus.indexOf(openMenu);
+        const items = [...popupOf(openMenu).querySelectorAll('button')];
+        const at = items.indexOf(document.activeElement);
+        switch (event.key) {
+            case 'Escape':
+            case 'Alt':
+                hideMenu(true);
+                break;
+            case 'ArrowLeft':
+            case 'ArrowRight': {
+                const step = event.key === 'ArrowLeft' ? -1 : 1;
+                showMenu(menus[(index + step + menus.length) % menus.length], true);
+                break;
+            }
+            case 'ArrowUp':
+            case 'ArrowDown': {
+                const step = event.key === 'ArrowUp' ? -1 : 1;
+                items[(Math.max(at, 0) + step + items.length) % items.length].focus();
+                break;
+            }
+            case 'Enter':
+            case ' ':
+                (items[at] || items[0]).click();
+                break;
+            default:
+                return;
+        }
+        event.preventDefault();
+    }
+
+    for (const menu of menus) {
+        titleOf(menu).addEventListener('click', () => {
+            if (openMenu === menu) hideMenu(true);
+            else showMenu(menu, false);
+        });
+        titleOf(menu).addEventListener('pointerenter', () => {
+            if (openMenu && openMenu !== menu) showMenu(menu, false);
+        });
+    }
+    document.addEventListener('pointerdown', (event) => {
+        if (openMenu && !openMenu.contains(event.target)) hideMenu(false);
+    });
+
+    document.getElementById('mnuExit').addEventListener('click', () => {
+        hideMenu(false);
+        end();
+    });
+    document.getElementById('mnuTopic').addEventListener('click', () => {
+        hideMenu(false);
+        helpOpen = true;
+        showBox(caption, helpText, ['ok']).then(() => {
+            helpOpen = false;
+            focusBoard();
+            releaseIfFree();
+        });
+    });
+
+    // --- Boxes -----------------------------------------------------------
+
+    // Shows the modal box with the given buttons; resolves with the one chosen.
+    function showBox(title, text, buttons) {
+        boxTitle.textContent = title;
+        boxText.textContent = text;
+        for (const [name, button] of Object.entries(boxButtons)) {
+            button.hidden = !buttons.includes(name);
+        }
+        const fallback = buttons.includes('no') ? 'no' : 'ok';
+        return new Promise((resolve) => {
+            const answer = (name) => {
+                box.removeEventListener('click', onClick);
+                box.removeEventListener('keydown', onKey);
+                box.removeEventListener('cancel', onCancel);
+                box.close();
+                resolve(name);
+            };
+            const onClick = (event) => {
+                const button = event.target.closest('button');
+                if (button && !button.hidden) answer(button.value);
+            };
+            // Return always takes the first button; Y and N answer at once.
+            const onKey = (event) => {
+                const key = event.key.toLowerCase();
+                if (key === 'enter') answer(buttons[0]);
+                else if (key === 'y' && buttons.includes('yes')) answer('yes');
+                else if (key === 'n' && buttons.includes('no')) answer('no');
+                else return;
+                event.preventDefault();
+            };
+            const onCancel = (event) => {
+                event.preventDefault();
+                answer(fallback);
+            };
+            box.addEventListener('click', onClick);
+            box.addEventListener('keydown', onKey);
+            box.addEventListener('cancel', onCancel);
+            box.showModal();
+            boxButtons[buttons[0]].focus();
+        });
+    }
+
+    async function askYesNo(title, prompt) {
+        present();
+        const answer = await showBox(title, prompt, ['yes', 'no']);
+        focusBoard();
+        return answer === 'yes';
+    }
+
+    // --- Ending ----------------------------------------------------------
+
+    // The board stays as it stands; a new game is a fresh start of the page.
+    function end() {
+        present();
+        ended = true;
+        document.getElementById('ended').hidden = false;
+        return new Promise(() => {});
+    }
+    document.getElementById('newGame').addEventListener('click', () => location.reload());
+
+    // --- Sound -----------------------------------------------------------
+
+    // Browsers allow sound only after a key or a click. The context sleeps
+    // between tones so that it costs nothing while the game is quiet.
+    let audio = null;
+    let tonesPlaying = 0;
+
+    function startSound() {
+        if (audio || typeof AudioContext === 'undefined') return;
+        audio = new AudioContext();
+        audio.suspend();
+    }
+    document.addEventListener('pointerdown', startSound);
+
+    function beep() {
+        if (!audio) return;
+        audio.resume();
+        const start = audio.currentTime + 0.01;
+        const oscillator = new OscillatorNode(audio, { type: 'square', frequency: 880 });
+        const gain = new GainNode(audio, { gain: 0 });
+        gain.gain.setValueAtTime(0.08, start);
+        gain.gain.setTargetAtTime(0, start + 0.06, 0.01);
+        oscillator.connect(gain).connect(audio.destination);
+        oscillator.start(start);
+        oscillator.stop(start + 0.12);
+        ++tonesPlaying;
+        oscillator.onended = () => {
+            if (--tonesPlaying === 0) audio.suspend();
+        };
+    }
+
+    // --- Drawing ---------------------------------------------------------
+
+    // Holds device pixels: the CSS size times the pixel ratio, rounded.
+    function measureCanvas(index, height) {
+        present();
+        const canvas = canvases[index];
+        const ratio = window.devicePixelRatio || 1;
+        const width = Math.round(canvas.clientWidth * ratio);
+        const tall = Math.round(canvas.clientHeight * ratio);
+        if (canvas.width !== width || canvas.height !== tall) {
+            canvas.width = width;
+            canvas.height = tall;
+            contexts[index].fillStyle = panelBackColor;
+            contexts[index].fillRect(0, 0, width, tall);
+            fillStyles[index] = -1;
+        }
+        return height ? canvas.height : canvas.width;
+    }
+
+    // Drawing reaches the canvases only where the game lets events be
+    // processed, as a desktop panel repaints only then: a piece taken out for
+    // a test and put back before that, pauses included, is never seen missing.
+    // Each entry is canvas, x, y, width, height, colour (0x00BBGGRR).
+    let pending = [];
+    const fillStyles = [-1, -1];
+
+    function fillRect(index, x, y, width, height, color) {
+        pending.push(index, x, y, width, height, color);
+    }
+
+    function present() {
+        const drawn = pending;
+        pending = [];
+        for (let i = 0; i < drawn.length; i += 6) {
+            const index = drawn[i];
+            const color = drawn[i + 5];
+            const context = contexts[index];
+            if (fillStyles[index] !== color) {
+                fillStyles[index] = color;
+                const rgb = ((color & 0xff) << 16) | (color & 0xff00) | ((color >> 16) & 0xff);
+                context.fillStyle = '#' + rgb.toString(16).padStart(6, '0');
+            }
+            context.fillRect(drawn[i + 1], drawn[i + 2], drawn[i + 3], drawn[i + 4]);
+        }
+    }
+
+    function setScoreText(text) {
+        scoreLabel.textContent = text;
+    }
+
+    function attach(captionText, help, keyLatch) {
+        caption = captionText;
+        helpText = help;
+        setKeyLatch = keyLatch;
+        for (const [index, context] of contexts.entries()) {
+            context.fillStyle = panelBackColor;
+            context.fillRect(0, 0, canvases[index].width, canvases[index].height);
+        }
+        focusBoard();
+    }
+
+    focusBoard();
+
+    return {
+        attach,
+        processEvents,
+        waitForEvents,
+        sleepUntil,
+        beep,
+        setScoreText,
+        askYesNo,
+        measureCanvas,
+        fillRect,
+        end,
+    };
+})();
