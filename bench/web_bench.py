@@ -107,6 +107,16 @@ let step = 0;
 """
 
 
+# Only the timer of the same pace, drawing nothing: the price of waking.
+TIMER_PAGE = """<!DOCTYPE html><title>timer</title><canvas id=c width=290 height=400></canvas>
+<script>
+(function fall() {
+  setTimeout(fall, 400);
+})();
+</script>
+"""
+
+
 def idle_cpu(urls, seconds):
     """Percent of one core used by the renderers of one browser per page, all
     measured at the same time; also the game's WebAssembly memory."""
@@ -160,7 +170,7 @@ def main():
 
     with tempfile.TemporaryDirectory() as pages:
         for name, text in (("empty", "<!DOCTYPE html><title>empty</title>\n"),
-                           ("floor", FLOOR_PAGE)):
+                           ("floor", FLOOR_PAGE), ("timer", TIMER_PAGE)):
             os.mkdir(os.path.join(pages, name))
             with open(os.path.join(pages, name, "index.html"), "w") as file:
                 file.write(text)
@@ -169,7 +179,8 @@ def main():
             print("navigation to first drawn board: median %.0f ms, %.0f-%.0f ms over %d starts"
                   " (limit 300 ms)" % (statistics.median(times), min(times), max(times), starts))
             rounds, memory = idle_cpu_rounds(
-                {"game": url, "empty": others + "empty/", "floor": others + "floor/"},
+                {"game": url, "empty": others + "empty/", "floor": others + "floor/",
+                 "timer": others + "timer/"},
                 seconds, cpu_rounds)
     print("renderer processor over %.0f s untouched, %d rounds side by side with an empty page"
           % (seconds, cpu_rounds))
@@ -179,6 +190,8 @@ def main():
           % above_empty(rounds, "game"))
     print("  a page that only redraws one canvas cell every 0.4 s: median %.2f points above"
           " empty, %.2f-%.2f" % above_empty(rounds, "floor"))
+    print("  a page that only runs a timer every 0.4 s: median %.2f points above empty,"
+          " %.2f-%.2f" % above_empty(rounds, "timer"))
     print("WebAssembly memory: %.2f MiB (limit 16 MiB)" % (memory / 2**20))
 
 if __name__ == "__main__":
