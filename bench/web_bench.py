@@ -3,7 +3,8 @@
 """Figures of the web page: its weight, its start, its processor time while a
 game runs untouched, and its WebAssembly memory. Builds the page first.
 
-Usage: bench/web_bench.py [seconds] [starts]   (20 s and 5 starts unless given)
+Usage: bench/web_bench.py [seconds] [starts] [rounds]
+(20 s, 5 starts and 5 rounds of the processor time unless given)
 """
 
 import contextlib
@@ -18,9 +19,6 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 import browser  # noqa: E402
-
-TICKS = os.sysconf("SC_CLK_TCK")
-
 
 def weight(site):
     sizes = {}
@@ -75,15 +73,22 @@ def renderers(driver):
 
 
 def cpu_seconds(pids):
+    """Processor time of every thread of the processes, to the nanosecond:
+    the clock ticks of /proc/PID/stat count 10 ms, as much as the whole
+    difference sought over 20 s."""
     total = 0
     for pid in pids:
         try:
-            with open("/proc/%d/stat" % pid) as file:
-                fields = file.read().rsplit(")", 1)[1].split()
+            threads = os.listdir("/proc/%d/task" % pid)
         except OSError:
             continue
-        total += int(fields[11]) + int(fields[12])
-    return total / TICKS
+        for thread in threads:
+            try:
+                with open("/proc/%d/task/%s/schedstat" % (pid, thread)) as file:
+                    total += int(file.read().split()[0])
+            except OSError:
+                continue
+    return total / 1e9
 
 
 # The least a page can do that moves a piece at the game's pace: one cell of
@@ -96,6 +101,16 @@ let step = 0;
 (function fall() {
   context.fillStyle = step++ % 2 ? '#ff00ff' : '#0000ff';
   context.fillRect(0, 0, 24, 21);
+  setTimeout(fall, 400);
+})();
+</script>
+"""
+
+
+# Only the timer of the same pace, drawing nothing: the price of waking.
+TIMER_PAGE = """<!DOCTYPE html><title>timer</title><canvas id=c width=290 height=400></canvas>
+<script>
+(function fall() {
   setTimeout(fall, 400);
 })();
 </script>
@@ -121,9 +136,28 @@ def idle_cpu(urls, seconds):
     return used, memory
 
 
+def idle_cpu_rounds(urls, seconds, rounds):
+    """Each page's figures over several rounds of fresh browsers, started in
+    turn in one order and then the other, so that neither page keeps the
+    luckier place."""
+    names = list(urls)
+    results = []
+    for number in range(rounds):
+        order = names if number % 2 == 0 else names[::-1]
+        results.append(idle_cpu({name: urls[name] for name in order}, seconds))
+    return [used for used, _ in results], results[-1][1]
+
+
+def above_empty(rounds, name):
+    """Median, least and most points of one core above the empty page."""
+    differences = [used[name] - used["empty"] for used in rounds]
+    return statistics.median(differences), min(differences), max(differences)
+
+
 def main():
     seconds = float(sys.argv[1]) if len(sys.argv) > 1 else 20
     starts = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    cpu_rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 5
     built = subprocess.run([os.path.join(ROOT, "scripts", "web.sh"), "build"],
                            capture_output=True, text=True)
     if built.returncode != 0:
@@ -136,7 +170,7 @@ def main():
 
     with tempfile.TemporaryDirectory() as pages:
         for name, text in (("empty", "<!DOCTYPE html><title>empty</title>\n"),
-                           ("floor", FLOOR_PAGE)):
+                           ("floor", FLOOR_PAGE), ("timer", TIMER_PAGE)):
             os.mkdir(os.path.join(pages, name))
             with open(os.path.join(pages, name, "index.html"), "w") as file:
                 file.write(text)
@@ -144,13 +178,20 @@ def main():
             times = [first_board_ms(url) for _ in range(starts)]
             print("navigation to first drawn board: median %.0f ms, %.0f-%.0f ms over %d starts"
                   " (limit 300 ms)" % (statistics.median(times), min(times), max(times), starts))
-            used, memory = idle_cpu(
-                {"game": url, "empty": others + "empty/", "floor": others + "floor/"}, seconds)
-    print("renderer processor over %.0f s untouched, percent of one core: game %.2f, empty page"
-          " %.2f, difference %.2f points (limit 0.2)"
-          % (seconds, used["game"], used["empty"], used["game"] - used["empty"]))
-    print("  a page that only redraws one canvas cell every 0.4 s: %.2f, %.2f points above empty"
-          % (used["floor"], used["floor"] - used["empty"]))
+            rounds, memory = idle_cpu_rounds(
+                {"game": url, "empty": others + "empty/", "floor": others + "floor/",
+                 "timer": others + "timer/"},
+                seconds, cpu_rounds)
+    print("renderer processor over %.0f s untouched, %d rounds side by side with an empty page"
+          % (seconds, cpu_rounds))
+    print("  empty page: median %.2f percent of one core"
+          % statistics.median(used["empty"] for used in rounds))
+    print("  game: median %.2f points above empty, %.2f-%.2f (limit 0.2)"
+          % above_empty(rounds, "game"))
+    print("  a page that only redraws one canvas cell every 0.4 s: median %.2f points above"
+          " empty, %.2f-%.2f" % above_empty(rounds, "floor"))
+    print("  a page that only runs a timer every 0.4 s: median %.2f points above empty,"
+          " %.2f-%.2f" % above_empty(rounds, "timer"))
     print("WebAssembly memory: %.2f MiB (limit 16 MiB)" % (memory / 2**20))
 
 if __name__ == "__main__":

@@ -75,6 +75,21 @@ const tarnibPage = (() => {
         return true;
     }
 
+    // A page gets its events only between tasks, so processing them means
+    // giving the browser a turn, and each turn costs a task and a resumption
+    // of the game. Right after a wait the browser has just had its turn, and
+    // a key since then wakes the wait that follows, so the game goes on at
+    // once unless it has run for a while without one.
+    const turnIntervalMs = 10;
+    let resumedAt = 0;
+
+    function processEventsAtOnce() {
+        present();
+        if (held() || performance.now() - resumedAt > turnIntervalMs) return false;
+        deliverQueuedKey();
+        return true;
+    }
+
     async function processEvents() {
         present();
         takingKeys = true;
@@ -82,6 +97,7 @@ const tarnibPage = (() => {
         await yieldToBrowser();
         await whenFree();
         takingKeys = false;
+        resumedAt = performance.now();
     }
 
     async function waitForEvents(deadlineMs) {
@@ -112,11 +128,13 @@ const tarnibPage = (() => {
         }
         await whenFree();
         takingKeys = false;
+        resumedAt = performance.now();
     }
 
-    function sleepUntil(deadlineMs) {
+    async function sleepUntil(deadlineMs) {
         const delay = Math.ceil(deadlineMs - performance.now());
-        return new Promise((resolve) => setTimeout(resolve, Math.max(0, delay)));
+        await new Promise((resolve) => setTimeout(resolve, Math.max(0, delay)));
+        resumedAt = performance.now();
     }
 
     // --- Keys ------------------------------------------------------------
@@ -287,6 +305,7 @@ const tarnibPage = (() => {
         present();
         const answer = await showBox(title, prompt, ['yes', 'no']);
         focusBoard();
+        resumedAt = performance.now();
         return answer === 'yes';
     }
 
@@ -397,6 +416,7 @@ const tarnibPage = (() => {
 
     return {
         attach,
+        processEventsAtOnce,
         processEvents,
         waitForEvents,
         sleepUntil,

@@ -9,6 +9,10 @@ EM_JS(void, tarnib_attach, (const char* caption, const char* helpText, std::int1
                       (code) => { HEAP16[keyLatch >> 1] = code; });
 });
 
+EM_JS(int, tarnib_process_events_at_once, (), {
+    return tarnibPage.processEventsAtOnce() ? 1 : 0;
+});
+
 EM_ASYNC_JS(void, tarnib_process_events, (), {
     await tarnibPage.processEvents();
 });
@@ -52,7 +56,11 @@ void Attach(const char* caption, const char* helpText, std::int16_t* keyLatch) {
     tarnib_attach(caption, helpText, keyLatch);
 }
 
-void ProcessEvents() { tarnib_process_events(); }
+// Most calls come right after a wait and need no turn of the browser; the
+// others suspend the game for one.
+void ProcessEvents() {
+    if (tarnib_process_events_at_once() == 0) tarnib_process_events();
+}
 
 void WaitForEvents(double deadlineMs) { tarnib_wait_for_events(deadlineMs); }
 
