@@ -92,8 +92,7 @@ void MainWindow::ShowHelp() {
 }
 
 // Sees each key before the widget it is meant for, and leaves it to that
-// widget.
-// Keys the menu bar takes in its keyboard mode are the menus' keys.
+// widget. Keys the menu bar takes in its keyboard mode are the menus' own.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this && watched != menuBar()) {
