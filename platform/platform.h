@@ -24,6 +24,9 @@ public:
                           std::int32_t color) = 0;
 };
 
+// Every host's panels are this blue (0x00BBGGRR).
+inline constexpr std::int32_t PanelBackColor = 0xFF0000;
+
 enum class Answer { Yes, No };
 
 class Platform {

@@ -3,9 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <bit>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -74,11 +72,9 @@ double QtPlatform::Now() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-void QtPlatform::Reseed(float seed) { generator_.seed(std::bit_cast<std::uint32_t>(seed)); }
+void QtPlatform::Reseed(float seed) { random_.Reseed(seed); }
 
-// The top 53 bits as a fraction: never 1.0, which would pick a shape or colour
-// past the last.
-double QtPlatform::Random() { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
+double QtPlatform::Random() { return random_.Next(); }
 
 void QtPlatform::Beep() {
     if (!bell_.Ring()) QApplication::beep();

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <memory>
-#include <random>
 
 #include "platform/platform.h"
 #include "platform/qt/deadline_waiter.h"
 #include "platform/qt/desktop_bell.h"
+#include "platform/seeded_random.h"
 
 class CloseRequestFilter;
 class MainWindow;
@@ -42,5 +42,5 @@ private:
     std::unique_ptr<CloseRequestFilter> closeFilter_;
     DeadlineWaiter waiter_;
     DesktopBell bell_;
-    std::mt19937_64 generator_;
+    SeededRandom random_;
 };

@@ -3,12 +3,6 @@
 
 #include "platform/web/page.h"
 
-namespace {
-
-constexpr std::int32_t PanelBackColor = 0xFF0000;
-
-}  // namespace
-
 std::int32_t CanvasPanel::InteriorWidth() const { return page::MeasureCanvas(canvas_, false); }
 
 std::int32_t CanvasPanel::InteriorHeight() const { return page::MeasureCanvas(canvas_, true); }

@@ -3,8 +3,6 @@
 
 #include <emscripten.h>
 
-#include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "platform/web/page.h"
@@ -25,16 +23,9 @@ void WebPlatform::SleepUntil(double deadline) { page::SleepUntil(deadline * 1000
 // performance.now(): monotonic, the clock the page's timers run on.
 double WebPlatform::Now() { return emscripten_get_now() / 1000.0; }
 
-// The seed's bits, as the desktop takes them (this libc++ has no bit_cast).
-void WebPlatform::Reseed(float seed) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &seed, sizeof bits);
-    generator_.seed(bits);
-}
+void WebPlatform::Reseed(float seed) { random_.Reseed(seed); }
 
-// The top 53 bits as a fraction: never 1.0, which would pick a shape or colour
-// past the last.
-double WebPlatform::Random() { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
+double WebPlatform::Random() { return random_.Next(); }
 
 void WebPlatform::Beep() { page::Beep(); }
 

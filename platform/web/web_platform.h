@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <random>
-
 #include "platform/platform.h"
+#include "platform/seeded_random.h"
 #include "platform/web/canvas_panel.h"
 
 // The platform of the web page. Every wait suspends the WebAssembly and lets
@@ -30,5 +29,5 @@ public:
 private:
     CanvasPanel play_{CanvasPanel::Canvas::Play};
     CanvasPanel next_{CanvasPanel::Canvas::Next};
-    std::mt19937_64 generator_;
+    SeededRandom random_;
 };

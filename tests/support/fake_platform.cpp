@@ -2,7 +2,6 @@
 #include "support/fake_platform.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "platform/host.h"
 #include "playfield/state.h"
@@ -74,9 +73,9 @@ void FakePlatform::WaitForEvents(double deadline) {
 
 void FakePlatform::SleepUntil(double deadline) { now = std::max(now, deadline); }
 
-void FakePlatform::Reseed(float seed) { random_.seed(std::bit_cast<std::uint32_t>(seed)); }
+void FakePlatform::Reseed(float seed) { random_.Reseed(seed); }
 
-double FakePlatform::Random() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
+double FakePlatform::Random() { return random_.Next(); }
 
 Answer FakePlatform::AskYesNo(const std::string& title, const std::string& prompt) {
     questions.push_back({title, prompt});

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/seeded_random.h"
 
 // A panel that is a plain pixel buffer, read back exactly by tests.
 class FakePanel : public Panel {
@@ -94,7 +94,7 @@ private:
     void DeliverDueKeys();
 
     std::deque<ScriptedKey> keys_;
-    std::mt19937_64 random_;
+    SeededRandom random_;
 };
 
 // Installs a fresh FakePlatform as the host for one test.

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::int32_t PanelBackColor = 0xFF0000;
-
 QRgb ToRgb(std::int32_t color) {
     return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
