@@ -6,10 +6,10 @@
 #include "game/commands.h"
 #include "platform/host.h"
 #include "playfield/board.h"
+#include "playfield/preview.h"
 #include "playfield/rows.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
-#include "ui/cell_drawing.h"
 #include "ui/texts.h"
 
 namespace {

@@ -3,7 +3,8 @@
 
 // What the game asks of its host: the window's event processing, time, chance,
 // sound, the score label, the question box, the two drawing panels and the end
-// of the program. The Qt implementation serves the program; tests use a fake.
+// of the program. Each host under hosts/ implements it for its toolkit (Qt on
+// the Linux desktop, the browser through Emscripten); tests use a fake.
 
 #include <cstdint>
 #include <string>

@@ -9,7 +9,7 @@
 bool BoxCellOccupied(std::int32_t c, std::int32_t r) { return PieceCells[RingMap(c, r)] == 1; }
 
 void InitBoard() {
-    ComputeCellGeometry();
+    ComputeCellGeometry(BoardWidth, BoardHeight);
     FillRingMap();
     Board.Resize(BoardWidth, BoardHeight, 0);
     for (std::int32_t y = 1; y <= BoardHeight + 3; ++y) {

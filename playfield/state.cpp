@@ -18,13 +18,6 @@ std::int32_t PieceY = 0;
 
 std::int16_t LastKey = 0;
 
-std::int32_t CellWidth = 0;
-std::int32_t CellHeight = 0;
-std::int32_t PlayBackColor = 0;
-std::int32_t NextCellWidth = 0;
-std::int32_t NextCellHeight = 0;
-std::int32_t NextBackColor = 0;
-
 std::int32_t Score = 0;
 std::int32_t RowsCleared = 0;
 std::int32_t CurShape = 0;

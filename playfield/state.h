@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Module-level game state: one instance of each, shared by the playfield, the
-// game loop and the cell drawing. InitBoard rebuilds the board part of it at
-// every game start.
+// Module-level game state: one instance of each, shared by the playfield and
+// the game loop. InitBoard rebuilds the board part of it at every game start.
+// The cell geometry belongs to the cell drawing (ui/cell_drawing.h), which
+// reads nothing of this.
 
 #include <array>
 #include <cstdint>
@@ -76,14 +77,6 @@ extern std::int32_t PieceY;
 
 // Key latch: the virtual-key code of the latest key-down, 0 when none waits.
 extern std::int16_t LastKey;
-
-// Cell geometry in pixels and the panels' background colours (0x00BBGGRR).
-extern std::int32_t CellWidth;
-extern std::int32_t CellHeight;
-extern std::int32_t PlayBackColor;
-extern std::int32_t NextCellWidth;
-extern std::int32_t NextCellHeight;
-extern std::int32_t NextBackColor;
 
 // Owned by the game loop.
 extern std::int32_t Score;

@@ -6,7 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-mapfile -t files < <(find main.cpp app platform playfield game ui \
+mapfile -t files < <(find hosts platform playfield game ui \
     \( -name '*.cpp' -o -name '*.h' \) -type f | sort)
 
 if [[ ${1:-} == --check ]]; then

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "playfield/board.h"
+#include "playfield/preview.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
 #include "support/game_board_test.h"

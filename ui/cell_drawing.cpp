@@ -2,8 +2,13 @@
 #include "ui/cell_drawing.h"
 
 #include "platform/host.h"
-#include "playfield/board.h"
-#include "playfield/state.h"
+
+std::int32_t CellWidth = 0;
+std::int32_t CellHeight = 0;
+std::int32_t PlayBackColor = 0;
+std::int32_t NextCellWidth = 0;
+std::int32_t NextCellHeight = 0;
+std::int32_t NextBackColor = 0;
 
 std::int32_t BlockColor(std::int32_t code) {
     switch (code) {
@@ -16,11 +21,11 @@ std::int32_t BlockColor(std::int32_t code) {
     }
 }
 
-void ComputeCellGeometry() {
+void ComputeCellGeometry(std::int32_t columns, std::int32_t rows) {
     Panel& play = Host().PlayPanel();
     Panel& next = Host().NextPanel();
-    CellWidth = play.InteriorWidth() / BoardWidth;
-    CellHeight = play.InteriorHeight() / BoardHeight;
+    CellWidth = play.InteriorWidth() / columns;
+    CellHeight = play.InteriorHeight() / rows;
     PlayBackColor = play.BackColor();
     NextCellWidth = next.InteriorWidth() / PreviewGridSize;
     NextCellHeight = next.InteriorHeight() / PreviewGridSize;
@@ -51,15 +56,4 @@ void DrawCell(std::int32_t x, std::int32_t y, std::int32_t code) {
 
 void DrawNextCell(std::int32_t x, std::int32_t y, std::int32_t code) {
     DrawCellOn(Host().NextPanel(), NextCellWidth, NextCellHeight, NextBackColor, x, y, code);
-}
-
-void DrawNextPiece(std::int32_t colour) {
-    for (std::int32_t row = 2; row <= 4; ++row) {
-        for (std::int32_t column = 2; column <= 4; ++column) DrawNextCell(column, row, 0);
-    }
-    for (std::int32_t r = 0; r <= 2; ++r) {
-        for (std::int32_t c = 0; c <= 2; ++c) {
-            if (BoxCellOccupied(c, r)) DrawNextCell(c + 2, r + 2, colour);
-        }
-    }
 }

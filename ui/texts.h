@@ -1,14 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Texts that every host shows as they stand: the caption, the help box and the
-// end-of-game questions. Hosts lay them out; none writes its own copy.
+// Texts that every host shows as they stand: the caption, the menus, the box
+// buttons, the help box, the end-of-game questions and the names screen
+// readers announce. Hosts lay them out; none writes its own copy. An '&' marks
+// the access key that follows it, as both desktop toolkits write it.
 
 #include <string>
 #include <string_view>
 
 inline constexpr std::string_view Caption = "Tarnib1.12";
 inline constexpr std::string_view ProjectHomepage = "https://tarnib.github.io/";
+
+inline constexpr std::string_view FileMenuCaption = "文件(&F)";
+inline constexpr std::string_view ExitItemCaption = "退出";
+inline constexpr std::string_view HelpMenuCaption = "帮助(&H)";
+inline constexpr std::string_view TopicItemCaption = "操作提示";
+
+inline constexpr std::string_view OkButtonCaption = "确定";
+inline constexpr std::string_view YesButtonCaption = "是(&Y)";
+inline constexpr std::string_view NoButtonCaption = "否(&N)";
+
+inline constexpr std::string_view WindowDescription = "方块游戏窗口";
+inline constexpr std::string_view PlayPanelName = "游戏区";
+inline constexpr std::string_view PlayPanelDescription = "方块在此落下并堆积";
+inline constexpr std::string_view NextPanelName = "下一个方块";
+inline constexpr std::string_view NextPanelDescription = "预览随后落下的方块";
+inline constexpr std::string_view ScoreLabelDescription = "当前得分";
 
 inline constexpr std::string_view GameOverTitle = "游戏结束";
 inline constexpr std::string_view GameOverPrompt = "您是否继续玩游戏？";

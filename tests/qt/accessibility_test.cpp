@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/qt/qt_platform.h"
+#include "hosts/qt/qt_platform.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <vector>
 
-#include "ui/qt/cell_panel.h"
-#include "ui/qt/main_window.h"
+#include "hosts/qt/cell_panel.h"
+#include "hosts/qt/main_window.h"
 
 namespace {
 

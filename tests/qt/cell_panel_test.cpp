@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the panel's drawing calls leave in its interior, read back through a
 // real paint of the widget.
-#include "ui/qt/cell_panel.h"
+#include "hosts/qt/cell_panel.h"
 
 #include <gtest/gtest.h>
 

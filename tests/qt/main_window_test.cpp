@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's face: caption, menus, the place and look of every child, and
 // what closing it does.
-#include "ui/qt/main_window.h"
+#include "hosts/qt/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <QTest>
 
 #include "modal_box.h"
-#include "ui/qt/cell_panel.h"
+#include "hosts/qt/cell_panel.h"
 #include "ui/texts.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The platform over a real QApplication: its clock and waits, its chance, its
 // question box, and the window it owns.
-#include "platform/qt/qt_platform.h"
+#include "hosts/qt/qt_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <cstdio>
 
 #include "modal_box.h"
-#include "ui/qt/cell_panel.h"
+#include "hosts/qt/cell_panel.h"
 
 namespace {
 

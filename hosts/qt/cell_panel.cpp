@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hosts/qt/cell_panel.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "hosts/qt/key_codes.h"
+#include "playfield/state.h"
+
+namespace {
+
+QRgb ToRgb(std::int32_t color) {
+    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+bool IsWhole(qreal ratio) { return ratio == std::floor(ratio); }
+
+}  // namespace
+
+CellPanel::CellPanel(QWidget* parent, const QString& name, const QRect& geometry, Keys keys)
+    : QFrame(parent), keys_(keys) {
+    setObjectName(name);
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // Every pixel comes from the frame or the image, so nothing beneath
+    // needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(geometry);
+    ratio_ = devicePixelRatioF();
+    image_ = BlankImage(ratio_);
+}
+
+std::int32_t CellPanel::InteriorWidth() const {
+    return static_cast<std::int32_t>(contentsRect().width() * devicePixelRatioF());
+}
+
+std::int32_t CellPanel::InteriorHeight() const {
+    return static_cast<std::int32_t>(contentsRect().height() * devicePixelRatioF());
+}
+
+std::int32_t CellPanel::BackColor() const { return PanelBackColor; }
+
+void CellPanel::DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                            std::int32_t color) {
+    const QRgb rgb = ToRgb(color);
+    FillInterior(QRect(QPoint(x1, y1), QPoint(x2 - 1, y1)), rgb);
+    FillInterior(QRect(QPoint(x1, y2 - 1), QPoint(x2 - 1, y2 - 1)), rgb);
+    FillInterior(QRect(QPoint(x1, y1), QPoint(x1, y2 - 1)), rgb);
+    FillInterior(QRect(QPoint(x2 - 1, y1), QPoint(x2 - 1, y2 - 1)), rgb);
+    ScheduleRepaint(QRect(x1, y1, x2 - x1, y2 - y1));
+}
+
+void CellPanel::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                         std::int32_t color) {
+    const QRect area(x1, y1, x2 - x1, y2 - y1);
+    FillInterior(area, ToRgb(color));
+    ScheduleRepaint(area);
+}
+
+// A cell is drawn as a frame and then its inside, and a piece is often taken
+// out and put back on the same cells: most rectangles are already due for a
+// repaint, and asking again costs more than the drawing itself. Only what is
+// not yet due is asked for.
+void CellPanel::ScheduleRepaint(const QRect& area) {
+    const QRegion missing = QRegion(area & image_.rect()) - pending_;
+    if (missing.isEmpty()) return;
+    pending_ += missing;
+    for (const QRect& part : missing) update(LogicalCover(part));
+}
+
+// The logical rectangle that covers every device pixel of an image
+// rectangle. Qt rounds a logical repaint to device pixels edge by edge, and
+// at a fractional ratio the panel itself may start between two device
+// pixels, so there the cover reaches two logical pixels further each way.
+QRect CellPanel::LogicalCover(const QRect& area) const {
+    const int slack = IsWhole(ratio_) ? 0 : 2;
+    const auto down = [this](int v) { return static_cast<int>(std::floor(v / ratio_)); };
+    const auto up = [this](int v) { return static_cast<int>(std::ceil(v / ratio_)); };
+    const QRect logical(
+        QPoint(down(area.left()) - slack, down(area.top()) - slack),
+        QPoint(up(area.right() + 1) - 1 + slack, up(area.bottom() + 1) - 1 + slack));
+    return logical.translated(contentsRect().topLeft()) & rect();
+}
+
+void CellPanel::paintEvent(QPaintEvent* event) {
+    pending_ = QRegion();
+    MatchDevicePixelRatio();
+    QPainter painter(this);
+    const QRect interior = contentsRect();
+    // Cell updates lie inside the interior; only an expose reaches the frame.
+    if (!interior.contains(event->rect())) drawFrame(&painter);
+    const QRect exposed = event->rect() & interior;
+    if (exposed.isEmpty()) return;
+    // At a fractional ratio a device pixel at the interior's edge can lie
+    // just outside the image; it shows the background, as the image would.
+    if (!IsWhole(ratio_) && !interior.adjusted(2, 2, -2, -2).contains(exposed)) {
+        painter.fillRect(exposed, QColor(ToRgb(PanelBackColor)));
+    }
+    // In device pixels the image is copied pixel for pixel, never resampled:
+    // a resampled copy of a part could land a pixel off from another.
+    painter.scale(1 / ratio_, 1 / ratio_);
+    painter.drawImage(QPointF(interior.topLeft()) * ratio_, image_);
+}
+
+void CellPanel::keyPressEvent(QKeyEvent* event) {
+    if (keys_ == Keys::Latch) LastKey = VirtualKeyCode(event->key(), event->modifiers());
+    QFrame::keyPressEvent(event);
+}
+
+void CellPanel::FillInterior(const QRect& area, QRgb rgb) {
+    // QRect would turn a reversed rectangle round instead of leaving it empty.
+    if (area.isEmpty()) return;
+    MatchDevicePixelRatio();
+    const QRect device = area & image_.rect();
+    if (device.isEmpty()) return;
+    // One detach check for the whole rectangle rather than one per line.
+    QRgb* const pixels = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        QRgb* const line = pixels + y * stride;
+        std::fill(line + device.left(), line + device.right() + 1, rgb);
+    }
+}
+
+// The window may move to a screen of another pixel ratio; the drawing then
+// moves into an image of the new resolution until the next game draws anew.
+void CellPanel::MatchDevicePixelRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (qFuzzyCompare(ratio_, ratio)) return;
+    QImage resized = BlankImage(ratio);
+    QPainter painter(&resized);
+    painter.drawImage(resized.rect(), image_);
+    painter.end();
+    image_ = resized;
+    ratio_ = ratio;
+    pending_ = QRegion();
+}
+
+QImage CellPanel::BlankImage(qreal ratio) const {
+    const QSize logical = contentsRect().size();
+    QImage image(static_cast<int>(std::ceil(logical.width() * ratio)),
+                 static_cast<int>(std::ceil(logical.height() * ratio)), QImage::Format_RGB32);
+    image.fill(ToRgb(PanelBackColor));
+    return image;
+}

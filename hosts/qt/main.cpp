@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+#include <cstdio>
+
+#include "game/game_loop.h"
+#include "hosts/qt/broken_pipe.h"
+#include "hosts/qt/command_line.h"
+#include "hosts/qt/display_error.h"
+#include "hosts/qt/qt_platform.h"
+#include "platform/host.h"
+
+// The game runs its own loop and pumps Qt's events from there.
+int main(int argc, char* argv[]) {
+    IgnoreBrokenPipes();
+    switch (ReadCommandLine(argc, argv)) {
+        case CommandLineRequest::Help:
+            std::fputs(UsageText().c_str(), stdout);
+            return 0;
+        case CommandLineRequest::Version:
+            std::fputs(VersionText().c_str(), stdout);
+            return 0;
+        case CommandLineRequest::Play:
+            break;
+    }
+    // The game sends a few small cell rectangles per step; shared-memory
+    // images would cost a round trip to the X server for each of them.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt's own event dispatcher does less per wake-up than the GLib one, and
+    // the game wakes for every fall step.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    // A Wayland compositor matches the window to its desktop entry by this id.
+    QGuiApplication::setDesktopFileName("io.github.tarnib.Tarnib");
+    DisplayErrorReport displayErrorReport(argc, argv);
+    QApplication application(argc, argv);
+    displayErrorReport.Finish();
+    // The toolkit has taken its own options out; anything left is a mistake.
+    if (argc > 1) {
+        std::fprintf(stderr, "tarnib: unknown option '%s'\nTry 'tarnib --help'.\n", argv[1]);
+        return 2;
+    }
+    QtPlatform platform;
+    SetHost(platform);
+    Main();
+}

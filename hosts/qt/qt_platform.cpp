@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hosts/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "hosts/qt/cell_panel.h"
+#include "hosts/qt/close_request_filter.h"
+#include "hosts/qt/display_visual.h"
+#include "hosts/qt/fall_probe.h"
+#include "hosts/qt/main_window.h"
+#include "hosts/qt/yes_no_box.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point ToTimePoint(double seconds) {
+    return Clock::time_point(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() { ProbeInstall(); }
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::ShowMainWindow() {
+    MainWindow& window = Window();
+    if (const auto visual = UnsupportedVisual(window)) {
+        std::fprintf(stderr,
+                     "tarnib: cannot draw on this display's %s visual; it needs TrueColor\n",
+                     visual->c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (!closeFilter_) closeFilter_ = CloseRequestFilter::Install(window, [this] { EndProgram(); });
+    window.ShowAtTopOfScreen();
+    window.PlayPanel().setFocus();
+}
+
+void QtPlatform::ProcessEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    WaitWhileHeld();
+    ProbeEventsHandled();
+}
+
+void QtPlatform::WaitForEvents(double deadline) {
+    if (!(deadline > Now())) {
+        ProcessEvents();
+        return;
+    }
+    // One blocking pass handles whatever woke it; a second would only cost.
+    waiter_.Arm(deadline);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ProbeWaitReturned(deadline, Now());
+    WaitWhileHeld();
+    ProbeEventsHandled();
+}
+
+void QtPlatform::SleepUntil(double deadline) {
+    std::this_thread::sleep_until(ToTimePoint(deadline));
+}
+
+// steady_clock is CLOCK_MONOTONIC, the clock of the deadline waiter.
+double QtPlatform::Now() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+void QtPlatform::Reseed(float seed) { random_.Reseed(seed); }
+
+double QtPlatform::Random() { return random_.Next(); }
+
+void QtPlatform::Beep() {
+    if (!bell_.Ring()) QApplication::beep();
+}
+
+void QtPlatform::SetScoreText(const std::string& text) {
+    Window().ScoreLabel().setText(QString::fromStdString(text));
+}
+
+Answer QtPlatform::AskYesNo(const std::string& title, const std::string& prompt) {
+    YesNoBox box(QString::fromStdString(title), QString::fromStdString(prompt), &Window());
+    box.exec();
+    return box.AnsweredYes() ? Answer::Yes : Answer::No;
+}
+
+Panel& QtPlatform::PlayPanel() { return Window().PlayPanel(); }
+
+Panel& QtPlatform::NextPanel() { return Window().NextPanel(); }
+
+void QtPlatform::EndProgram() {
+    ProbeReport();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+MainWindow& QtPlatform::Window() {
+    if (!window_) window_ = std::make_unique<MainWindow>([this] { EndProgram(); });
+    return *window_;
+}
+
+void QtPlatform::WaitWhileHeld() {
+    while (QApplication::activePopupWidget() != nullptr || (window_ && window_->HoldsGame())) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}

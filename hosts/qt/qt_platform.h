@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+#include "hosts/qt/deadline_waiter.h"
+#include "hosts/qt/desktop_bell.h"
+#include "platform/platform.h"
+#include "platform/seeded_random.h"
+
+class CloseRequestFilter;
+class MainWindow;
+
+// The platform of the real program: one main window and the Qt event loop,
+// which the game drives by hand. Needs a QApplication.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    void ShowMainWindow() override;
+    void ProcessEvents() override;
+    void WaitForEvents(double deadline) override;
+    void SleepUntil(double deadline) override;
+    double Now() override;
+    void Reseed(float seed) override;
+    double Random() override;
+    void Beep() override;
+    void SetScoreText(const std::string& text) override;
+    Answer AskYesNo(const std::string& title, const std::string& prompt) override;
+    Panel& PlayPanel() override;
+    Panel& NextPanel() override;
+    [[noreturn]] void EndProgram() override;
+
+private:
+    MainWindow& Window();
+    // An open menu, the menu bar in keyboard mode or a minimised window holds
+    // the game the way a modal box does.
+    void WaitWhileHeld();
+
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<CloseRequestFilter> closeFilter_;
+    DeadlineWaiter waiter_;
+    DesktopBell bell_;
+    SeededRandom random_;
+};

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Calls into the page script (page/page.js), which owns the canvases, the
+// menus, the boxes and the keyboard. The waits suspend the WebAssembly and
+// give the browser back its event loop until they end.
+
+#include <cstdint>
+
+namespace page {
+
+// Hands the page the texts it shows and the key latch it writes.
+void Attach(const char* caption, const char* helpText, std::int16_t* keyLatch);
+
+// Lets the browser deliver what is pending; returns once nothing holds the
+// game (menu, box, hidden tab).
+void ProcessEvents();
+// Returns at the deadline (milliseconds of performance.now()) or at the next
+// key, whichever comes first, once nothing holds the game.
+void WaitForEvents(double deadlineMs);
+// Returns at the deadline; keys meanwhile wait for the next processing.
+void SleepUntil(double deadlineMs);
+
+void Beep();
+void SetScoreText(const char* text);
+// True for Yes.
+bool AskYesNo(const char* title, const char* prompt);
+
+// The canvas of a panel, 0 the playfield and 1 the preview.
+std::int32_t MeasureCanvas(std::int32_t canvas, bool height);
+void FillRect(std::int32_t canvas, std::int32_t x, std::int32_t y, std::int32_t width,
+              std::int32_t height, std::int32_t color);
+
+// Stops the game for good; the page offers a new one. Never returns.
+void End();
+
+}  // namespace page

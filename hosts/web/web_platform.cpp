@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hosts/web/web_platform.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "hosts/web/page.h"
+#include "playfield/state.h"
+#include "ui/texts.h"
+
+void WebPlatform::ShowMainWindow() {
+    const std::string caption(Caption);
+    page::Attach(caption.c_str(), HelpText().c_str(), &LastKey);
+}
+
+void WebPlatform::ProcessEvents() { page::ProcessEvents(); }
+
+void WebPlatform::WaitForEvents(double deadline) { page::WaitForEvents(deadline * 1000.0); }
+
+void WebPlatform::SleepUntil(double deadline) { page::SleepUntil(deadline * 1000.0); }
+
+// performance.now(): monotonic, the clock the page's timers run on.
+double WebPlatform::Now() { return emscripten_get_now() / 1000.0; }
+
+void WebPlatform::Reseed(float seed) { random_.Reseed(seed); }
+
+double WebPlatform::Random() { return random_.Next(); }
+
+void WebPlatform::Beep() { page::Beep(); }
+
+void WebPlatform::SetScoreText(const std::string& text) { page::SetScoreText(text.c_str()); }
+
+Answer WebPlatform::AskYesNo(const std::string& title, const std::string& prompt) {
+    return page::AskYesNo(title.c_str(), prompt.c_str()) ? Answer::Yes : Answer::No;
+}
+
+Panel& WebPlatform::PlayPanel() { return play_; }
+
+Panel& WebPlatform::NextPanel() { return next_; }
+
+void WebPlatform::EndProgram() {
+    // The page never resumes the game once it has ended.
+    for (;;) page::End();
+}

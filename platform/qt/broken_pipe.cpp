@@ -1,6 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/broken_pipe.h"
-
-#include <csignal>
-
-void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
