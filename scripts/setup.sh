@@ -4,6 +4,7 @@
 # a log file ($TARNIB_SETUP_LOG, else build-logs/setup.log), named on failure.
 # Usage: scripts/setup.sh play        what building and playing need
 #        scripts/setup.sh web         what building and serving the web page need
+#        scripts/setup.sh package     what building the Debian package needs
 #        scripts/setup.sh test        all of that and every tool of the test suite
 #        scripts/setup.sh BUILD-DIR [cmake options...]
 #                                     the test packages, then configure and
@@ -82,6 +83,11 @@ install_web() {
     install_missing "the web build's dependencies" --no-install-recommends -- "${web_packages[@]}"
 }
 
+install_package() {
+    install_missing "what packaging needs" --no-install-recommends -- \
+        "${build_packages[@]}" "${package_packages[@]}"
+}
+
 install_test() {
     install_play
     install_web
@@ -92,9 +98,10 @@ install_test() {
 case "${1:-}" in
     play) install_play ;;
     web) install_web ;;
+    package) install_package ;;
     test) install_test ;;
     "" | -*)
-        echo "Usage: scripts/setup.sh play | web | test | BUILD-DIR [cmake options...]" >&2
+        echo "Usage: scripts/setup.sh play | web | package | test | BUILD-DIR [cmake options...]" >&2
         exit 2 ;;
     *)
         build=$1
