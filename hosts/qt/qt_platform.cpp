@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "hosts/qt/canberra_sound.h"
 #include "hosts/qt/cell_panel.h"
 #include "hosts/qt/close_request_filter.h"
 #include "hosts/qt/display_visual.h"
@@ -26,7 +27,15 @@ Clock::time_point ToTimePoint(double seconds) {
 
 }  // namespace
 
-QtPlatform::QtPlatform() { ProbeInstall(); }
+// Where no sound server takes the beep, the X bell stands in; the toolkit
+// rings it on the game's thread.
+QtPlatform::QtPlatform()
+    : bell_(std::make_unique<CanberraSound>(), [] {
+          QMetaObject::invokeMethod(
+              qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
+      }) {
+    ProbeInstall();
+}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -42,6 +51,8 @@ void QtPlatform::ShowMainWindow() {
     if (!closeFilter_) closeFilter_ = CloseRequestFilter::Install(window, [this] { EndProgram(); });
     window.ShowAtTopOfScreen();
     window.PlayPanel().setFocus();
+    // Only now, so that loading the sound client never delays the window.
+    bell_.Connect();
 }
 
 void QtPlatform::ProcessEvents() {
@@ -76,9 +87,7 @@ void QtPlatform::Reseed(float seed) { random_.Reseed(seed); }
 
 double QtPlatform::Random() { return random_.Next(); }
 
-void QtPlatform::Beep() {
-    if (!bell_.Ring()) QApplication::beep();
-}
+void QtPlatform::Beep() { bell_.Ring(); }
 
 void QtPlatform::SetScoreText(const std::string& text) {
     Window().ScoreLabel().setText(QString::fromStdString(text));
