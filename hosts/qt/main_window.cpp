@@ -70,6 +70,8 @@ MainWindow::MainWindow(std::function<void()> onClose) : onClose_(std::move(onClo
     resize(ClientSize.width(), ClientSize.height() + menuBar()->heightForWidth(ClientSize.width()));
     play_->setFocus();
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { FollowFocus(now); });
 }
 
 // The window manager places a new window only once it maps it; a position
@@ -106,7 +108,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-bool MainWindow::HoldsGame() const { return isMinimized() || menuBar()->hasFocus(); }
+// The menu bar keeps the focus after its keyboard mode ended by a box, a
+// shortcut or the window losing the focus, but it drops its chosen menu then.
+bool MainWindow::HoldsGame() const {
+    return isMinimized() || (menuBar()->hasFocus() && menuBar()->activeAction() != nullptr);
+}
+
+// Where the keyboard mode has ended, the focus goes back to the panel that had
+// it, so the keys reach the game again.
+void MainWindow::FollowFocus(QWidget* now) {
+    if (now == nullptr || now->window() != this) return;
+    if (now != menuBar()) {
+        lastFocus_ = now;
+        return;
+    }
+    if (menuBar()->activeAction() == nullptr) (lastFocus_ ? lastFocus_ : play_)->setFocus();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     onClose_();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class CellPanel;
@@ -34,9 +35,11 @@ protected:
 private:
     void DescribeForScreenReaders();
     void BuildMenus();
+    void FollowFocus(QWidget* now);
 
     std::function<void()> onClose_;
     CellPanel* play_;
     CellPanel* next_;
     QLabel* score_;
+    QPointer<QWidget> lastFocus_;
 };
