@@ -15,6 +15,7 @@
 #include "hosts/qt/fall_probe.h"
 #include "hosts/qt/main_window.h"
 #include "hosts/qt/yes_no_box.h"
+#include "playfield/redraw.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void QtPlatform::ShowMainWindow() {
     }
     if (!closeFilter_) closeFilter_ = CloseRequestFilter::Install(window, [this] { EndProgram(); });
     window.ShowAtTopOfScreen();
+    ratio_ = window.devicePixelRatioF();
     window.PlayPanel().setFocus();
     // Only now, so that loading the sound client never delays the window.
     bell_.Connect();
@@ -57,6 +59,7 @@ void QtPlatform::ShowMainWindow() {
 
 void QtPlatform::ProcessEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    FollowPixelRatio();
     WaitWhileHeld();
     ProbeEventsHandled();
 }
@@ -70,6 +73,7 @@ void QtPlatform::WaitForEvents(double deadline) {
     waiter_.Arm(deadline);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ProbeWaitReturned(deadline, Now());
+    FollowPixelRatio();
     WaitWhileHeld();
     ProbeEventsHandled();
 }
@@ -118,5 +122,16 @@ MainWindow& QtPlatform::Window() {
 void QtPlatform::WaitWhileHeld() {
     while (QApplication::activePopupWidget() != nullptr || (window_ && window_->HoldsGame())) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        FollowPixelRatio();
     }
+}
+
+// The window moved to a screen of another scale, or the desktop's scale
+// changed: the cells are measured in device pixels, so all are drawn anew.
+void QtPlatform::FollowPixelRatio() {
+    if (!window_) return;
+    const qreal ratio = window_->devicePixelRatioF();
+    if (ratio == ratio_) return;
+    ratio_ = ratio;
+    RedrawAllCells();
 }
