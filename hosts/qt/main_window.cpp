@@ -70,9 +70,12 @@ MainWindow::MainWindow(std::function<void()> onClose) : onClose_(std::move(onClo
     resize(ClientSize.width(), ClientSize.height() + menuBar()->heightForWidth(ClientSize.width()));
     play_->setFocus();
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { FollowFocus(now); });
+    followFocus_ = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { FollowFocus(now); });
 }
+
+// The focus moves while the widgets go, when this is no longer a MainWindow.
+MainWindow::~MainWindow() { disconnect(followFocus_); }
 
 // The window manager places a new window only once it maps it; a position
 // asked for before then would pin the left edge too.

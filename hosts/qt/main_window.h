@@ -16,6 +16,7 @@ class MainWindow : public QMainWindow {
 public:
     // onClose runs when the window is closed in any way.
     explicit MainWindow(std::function<void()> onClose);
+    ~MainWindow() override;
 
     CellPanel& PlayPanel() const { return *play_; }
     CellPanel& NextPanel() const { return *next_; }
@@ -42,4 +43,5 @@ private:
     CellPanel* next_;
     QLabel* score_;
     QPointer<QWidget> lastFocus_;
+    QMetaObject::Connection followFocus_;
 };
