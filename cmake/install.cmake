@@ -73,7 +73,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # and the sound theme with the beep are loaded at run time, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-wqy-zenhei | fonts-noto-cjk, sound-theme-freedesktop")
+    "qt6-qpa-plugins, fonts-wqy-zenhei | fonts-noto-cjk, sound-theme-freedesktop, libcanberra0")
 # Without it the program still runs on a Wayland desktop, through XWayland;
 # without a PulseAudio or PipeWire output the beep stays silent.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libcanberra-pulse")

@@ -32,13 +32,15 @@ web_packages=(emscripten cmake make python3)
 package_packages=(dpkg-dev file)
 # The test suite: GoogleTest, Google Benchmark, clang for the fuzzers and the
 # format check, X and Wayland servers with a window manager and a sound
-# server, input and screenshot tools, validators and lintian.
+# server, input and screenshot tools, validators and lintian; Qt 5's tetrix
+# example, which the start-up benchmark runs side by side.
 test_packages=(
     qt6-base-private-dev libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format-14
     xvfb openbox xdotool x11-utils imagemagick weston pulseaudio pulseaudio-utils libcanberra-pulse sox
     desktop-file-utils appstream lintian man-db procps
     chromium chromium-driver python3-selenium
+    qtbase5-examples
 )
 
 fail() {

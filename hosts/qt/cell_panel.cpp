@@ -125,7 +125,8 @@ void CellPanel::FillInterior(const QRect& area, QRgb rgb) {
 }
 
 // The window may move to a screen of another pixel ratio; the drawing then
-// moves into an image of the new resolution until the next game draws anew.
+// moves into an image of the new resolution until the host has every cell
+// drawn anew at the new size.
 void CellPanel::MatchDevicePixelRatio() {
     const qreal ratio = devicePixelRatioF();
     if (qFuzzyCompare(ratio_, ratio)) return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class CellPanel;
@@ -15,6 +16,7 @@ class MainWindow : public QMainWindow {
 public:
     // onClose runs when the window is closed in any way.
     explicit MainWindow(std::function<void()> onClose);
+    ~MainWindow() override;
 
     CellPanel& PlayPanel() const { return *play_; }
     CellPanel& NextPanel() const { return *next_; }
@@ -34,9 +36,12 @@ protected:
 private:
     void DescribeForScreenReaders();
     void BuildMenus();
+    void FollowFocus(QWidget* now);
 
     std::function<void()> onClose_;
     CellPanel* play_;
     CellPanel* next_;
     QLabel* score_;
+    QPointer<QWidget> lastFocus_;
+    QMetaObject::Connection followFocus_;
 };
