@@ -103,7 +103,7 @@ read_playfield() {
     [[ -f ${shot[0]} ]] || fail "no shot of the compositor's screen"
     # Both panels' blue; the playfield is its right-hand part, and the cell
     # reader looks for it right of the preview, 200 pixels in.
-    read -r width height left top < <(convert "${shot[0]}" -alpha off -fill black \
+    read -r width _ left top < <(convert "${shot[0]}" -alpha off -fill black \
         +opaque '#0000ff' -fill white -opaque '#0000ff' -trim -format '%w %h %X %Y\n' info:)
     local right=$((left + width))
     convert "${shot[0]}" -crop "$((210 + 300))x430+$((right - 290 - 210))+$((top - 5))" +repage \
