@@ -14,8 +14,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" "$root/build" >/dev/null
 "$root/scripts/setup.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DTARNIB_BENCH=ON \
     -DTARNIB_FALL_PROBE=ON -DBUILD_TESTING=ON >/dev/null
-shipped="$root/build/tarnib"
-probe="$root/build-bench/tarnib"
+shipped="$root/build/hosts/qt/tarnib"
+probe="$root/build-bench/hosts/qt/tarnib"
 timer="$root/build-bench/bench/window_timer"
 
 work="$(mktemp -d)"

@@ -111,10 +111,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// The menu bar keeps the focus after its keyboard mode ended by a box, a
-// shortcut or the window losing the focus, but it drops its chosen menu then.
+// A Wayland compositor never tells a window that it was minimised, and the
+// toolkit drops the state it asked for; the window only stops being exposed
+// once the compositor no longer shows it. The menu bar keeps the focus after
+// its keyboard mode ended by a box, a shortcut or the window losing the
+// focus, but it drops its chosen menu then.
 bool MainWindow::HoldsGame() const {
-    return isMinimized() || (menuBar()->hasFocus() && menuBar()->activeAction() != nullptr);
+    const bool unseen = isVisible() && !windowHandle()->isExposed();
+    return isMinimized() || unseen ||
+           (menuBar()->hasFocus() && menuBar()->activeAction() != nullptr);
 }
 
 // Where the keyboard mode has ended, the focus goes back to the panel that had

@@ -26,7 +26,8 @@ public:
     // edge to the top of the screen.
     void ShowAtTopOfScreen();
     void ShowHelp();
-    // Minimised, or its menu bar in keyboard mode: nobody can play then.
+    // Minimised or shown nowhere, or its menu bar in keyboard mode: nobody
+    // can play then.
     bool HoldsGame() const;
 
 protected:
