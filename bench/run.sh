@@ -26,7 +26,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# Without -noreset the server starts afresh whenever its last client ends, and
+# refuses the next program while it does.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$work/display")"
@@ -34,6 +36,7 @@ unset WAYLAND_DISPLAY
 
 ticks_per_second="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+no_window() { echo "bench: $1 showed no window within 10 s" >&2; exit 1; }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 focus() { xdotool windowfocus "$(xdotool search --name '^Tarnib1\.12$' | head -n 1)" 2>/dev/null; }
 # The exit item of the file menu: the way a player leaves.
@@ -44,7 +47,7 @@ echo "mode: $mode, $runs runs of ${seconds} s"
 : >"$work/start" >"$work/cpu" >"$work/rss"
 for run in $(seq "$runs"); do
     # A pixel of the playfield: the window is there and its board drawn.
-    read -r ms pid < <("$timer" Tarnib1.12 300 400 "$shipped" 2>/dev/null)
+    read -r ms pid < <("$timer" Tarnib1.12 300 400 "$shipped" 2>/dev/null) || no_window tarnib
     [[ $mode == hold ]] && { focus; xdotool keydown Left 2>/dev/null; }
     # The first piece is drawn; let start-up's last work settle before counting.
     sleep 2
@@ -70,10 +73,10 @@ tetrix=/usr/lib/x86_64-linux-gnu/qt5/examples/widgets/widgets/tetrix/tetrix
 if [[ -x $tetrix ]]; then
     : >"$work/ours" >"$work/tetrix"
     for _ in $(seq $((runs * 3))); do
-        read -r ms pid < <("$timer" Tarnib1.12 -1 -1 "$shipped" 2>/dev/null)
+        read -r ms pid < <("$timer" Tarnib1.12 -1 -1 "$shipped" 2>/dev/null) || no_window tarnib
         echo "$ms" >>"$work/ours"
         kill "$pid"
-        read -r ms pid < <("$timer" Tetrix -1 -1 "$tetrix" 2>/dev/null)
+        read -r ms pid < <("$timer" Tetrix -1 -1 "$tetrix" 2>/dev/null) || no_window tetrix
         echo "$ms" >>"$work/tetrix"
         kill "$pid"
         sleep 0.3
@@ -88,7 +91,7 @@ fi
 
 # Punctuality: a run of the probe build with a turn every 0.7 s, so that some
 # waits end by a key and some by their deadline.
-"$timer" Tarnib1.12 300 400 "$probe" >/dev/null 2>"$work/probe"
+"$timer" Tarnib1.12 300 400 "$probe" >/dev/null 2>"$work/probe" || no_window "the probe build"
 focus
 for _ in $(seq $((seconds * 10 / 7))); do
     xdotool key Up 2>/dev/null

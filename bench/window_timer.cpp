@@ -7,6 +7,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +21,16 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr double GiveUpSeconds = 10;
+
+// A window mapped by a program just ended may be gone when its title is read;
+// Xlib's default handler would end this timer for that.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 bool HasTitle(Display* display, Window window, const char* title) {
     char* name = nullptr;
@@ -60,8 +72,19 @@ int main(int argc, char** argv) {
         execvp(argv[4], argv + 4);
         _exit(127);
     }
+    XSetErrorHandler(IgnoreError);
+    // A program that fails to start, or never shows its window, ends the wait.
+    const auto givenUp = [&] {
+        return SecondsSince(start) > GiveUpSeconds || waitpid(child, nullptr, WNOHANG) == child;
+    };
     Window mapped = 0;
     while (mapped == 0) {
+        if (XPending(display) == 0) {
+            if (givenUp()) return 1;
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, 100);
+            continue;
+        }
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify && HasTitle(display, event.xmap.window, title)) {
@@ -70,7 +93,7 @@ int main(int argc, char** argv) {
     }
     while (x >= 0 && !PixelIsBlue(display, mapped, x, y)) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-        if (std::chrono::duration<double>(Clock::now() - start).count() > 10) return 1;
+        if (givenUp()) return 1;
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::printf("%.1f %d\n", ms, static_cast<int>(child));
