@@ -2,6 +2,7 @@
 #include "hosts/win32/win32_platform.h"
 
 #include "hosts/win32/main_window.h"
+#include "hosts/win32/steady_focus.h"
 #include "hosts/win32/wide_text.h"
 
 Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {}
@@ -34,6 +35,7 @@ void Win32Platform::SetScoreText(const std::string& text) { Window().SetScoreTex
 
 // Yes/No without Cancel: neither Escape nor the close box answers it.
 Answer Win32Platform::AskYesNo(const std::string& title, const std::string& prompt) {
+    const SteadyBoxKeys steady;
     const int answer = MessageBoxW(Window().Handle(), WideLines(prompt).c_str(),
                                    Wide(title).c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1);
     return answer == IDYES ? Answer::Yes : Answer::No;
