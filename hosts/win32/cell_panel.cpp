@@ -30,11 +30,10 @@ void CellPanel::Register(HINSTANCE instance) {
 }
 
 CellPanel::CellPanel(HWND parent, const wchar_t* name, int id)
-    : hwnd_(CreateWindowExW(WS_EX_CLIENTEDGE, ClassName, name,
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
-                            nullptr)) {
+    : hwnd_(CreateWindowExW(
+          WS_EX_CLIENTEDGE, ClassName, name, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS,
+          0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr)) {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -120,8 +119,8 @@ void CellPanel::Paint() {
     HDC dc = BeginPaint(hwnd_, &paint);
     const RECT& due = paint.rcPaint;
     if (memory_ != nullptr) {
-        BitBlt(dc, due.left, due.top, due.right - due.left, due.bottom - due.top, memory_,
-               due.left, due.top, SRCCOPY);
+        BitBlt(dc, due.left, due.top, due.right - due.left, due.bottom - due.top, memory_, due.left,
+               due.top, SRCCOPY);
     }
     EndPaint(hwnd_, &paint);
 }

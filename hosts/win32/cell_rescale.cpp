@@ -9,8 +9,8 @@ namespace {
 
 // A block's inside is one of the block colours inside a black frame; anything
 // else shows as an empty cell.
-std::int32_t CodeAt(const CellPanel& panel, std::int32_t left, std::int32_t top,
-                    std::int32_t width, std::int32_t height) {
+std::int32_t CodeAt(const CellPanel& panel, std::int32_t left, std::int32_t top, std::int32_t width,
+                    std::int32_t height) {
     if (width < 3 || height < 3) return 0;
     if (panel.Pixel(left, top) != OutlineColor) return 0;
     const std::int32_t inside = panel.Pixel(left + width / 2, top + height / 2);

@@ -30,8 +30,8 @@ RECT Scale(const RECT& r, UINT dpi) {
 // 宋体 at 15.75 points; where it is missing, the system's font mapping picks
 // a face with the GB2312 characters.
 HFONT ScoreFont(UINT dpi) {
-    return CreateFontW(-MulDiv(1575, static_cast<int>(dpi), 7200), 0, 0, 0, FW_NORMAL, FALSE,
-                       FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+    return CreateFontW(-MulDiv(1575, static_cast<int>(dpi), 7200), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                       FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"宋体");
 }
 
@@ -56,19 +56,18 @@ MainWindow::MainWindow(HINSTANCE instance, std::function<void()> onClose)
     : onClose_(std::move(onClose)) {
     RegisterWindowClass(instance, &Procedure);
     CellPanel::Register(instance);
-    hwnd_ = CreateWindowExW(0, ClassName, Wide(Caption).c_str(), Style, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                            instance, nullptr);
+    hwnd_ =
+        CreateWindowExW(0, ClassName, Wide(Caption).c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     if (hwnd_ == nullptr) ExitProcess(1);
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     BuildMenus();
     // Focus order: the playfield first, then the preview.
     play_ = std::make_unique<CellPanel>(hwnd_, L"picPlay", PlayPanelId);
     next_ = std::make_unique<CellPanel>(hwnd_, L"picNext", NextPanelId);
-    score_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
-                             0, 0, 0, hwnd_,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(ScoreLabelId)),
-                             instance, nullptr);
+    score_ = CreateWindowExW(
+        0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, hwnd_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ScoreLabelId)), instance, nullptr);
     SetWindowTextW(score_, L"");
     focus_ = play_->Handle();
     dpi_ = GetDpiForWindow(hwnd_);
@@ -208,8 +207,8 @@ void MainWindow::FitClientArea(UINT dpi) {
     const int dx = width - client.right;
     const int dy = height - client.bottom;
     if (dx == 0 && dy == 0) return;
-    SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left + dx,
-                 frame.bottom - frame.top + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left + dx, frame.bottom - frame.top + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The board's state does not change: what the panels showed is drawn again,

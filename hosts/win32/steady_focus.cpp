@@ -4,8 +4,7 @@
 namespace {
 
 bool IsKeptFromBoxes(WPARAM key) {
-    return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN ||
-           key == VK_ESCAPE;
+    return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN || key == VK_ESCAPE;
 }
 
 // A box's own loop hands each message here before its dialog handling; a

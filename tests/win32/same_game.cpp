@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays seeded whole games with scripted keys and prints, per game, what it
-// came to: the score, the landings and a digest of the final board and of
-// both panels' pixels. Built for Linux and for Windows, the two printouts
-// must be the same.
+// Plays seeded whole games with scripted keys and clears seeded crowded
+// boards, and prints what each came to: the score or the rows cleared, and
+// digests of the board and of the panels' pixels. Built for Linux and for
+// Windows, the two printouts must be the same.
 #include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "game/game_loop.h"
+#include "playfield/rows.h"
 #include "playfield/state.h"
 #include "support/board_ascii.h"
 #include "support/fake_platform.h"
+#include "ui/cell_drawing.h"
 
 namespace {
 
@@ -43,17 +46,18 @@ std::uint64_t PanelDigest(const FakePanel& panel) {
 }
 
 // One game from its first piece to the end-of-game question, with a key
-// every few tenths of a second, arrows mostly; the clock's start varies with
+// every tenth of a second or so, arrows mostly; the clock's start varies with
 // the seed, and the game reseeds from it.
 void PlayGame(std::uint32_t seed) {
     FakeHost host;
     host->now = FakePlatform::StartTime + seed * 0.731;
     std::mt19937 keys(seed);
     double time = host->now;
-    for (int i = 0; i < 3000; ++i) {
-        time += (keys() % 500) / 1000.0;
-        const auto key = static_cast<std::int16_t>(keys() % 6 ? 37 + keys() % 4 : 65);
-        host->PressKey(time, key);
+    // Pieces spread over the well, so that rows fill and clear.
+    const std::int16_t choices[] = {37, 37, 37, 39, 39, 39, 38, 40, 40, 65};
+    for (int i = 0; i < 20000; ++i) {
+        time += (keys() % 150) / 1000.0;
+        host->PressKey(time, choices[keys() % std::size(choices)]);
     }
     try {
         Main();
@@ -68,10 +72,36 @@ void PlayGame(std::uint32_t seed) {
                 static_cast<unsigned long long>(PanelDigest(host->next)));
 }
 
+// Random play seldom fills a row, so the row clearing and its cascade get
+// boards of their own: the lower rows crowded, many of them full.
+void ClearCrowdedBoard(std::uint32_t seed) {
+    FakeHost host;
+    std::mt19937 cells(seed);
+    std::vector<std::string> picture(19, std::string(12, '.'));
+    for (std::size_t row = 6; row < picture.size(); ++row) {
+        const bool full = cells() % 2 == 0;
+        for (char& cell : picture[row]) {
+            if (full || cells() % 100 < 70) cell = static_cast<char>('1' + cells() % 3);
+        }
+    }
+    BoardFromAscii(picture);
+    ComputeCellGeometry(BoardWidth, BoardHeight);
+    std::int32_t rows = 0;
+    ClearFullRows(rows);
+    Digest board;
+    board.Add(BoardAscii());
+    std::printf("board %u rows %d board %016llx play %016llx\n", seed, rows,
+                static_cast<unsigned long long>(board.Value()),
+                static_cast<unsigned long long>(PanelDigest(host->play)));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const int games = argc > 1 ? std::stoi(argv[1]) : 50;
-    for (int seed = 1; seed <= games; ++seed) PlayGame(static_cast<std::uint32_t>(seed));
+    for (int seed = 1; seed <= games; ++seed) {
+        PlayGame(static_cast<std::uint32_t>(seed));
+        ClearCrowdedBoard(static_cast<std::uint32_t>(seed));
+    }
     return 0;
 }
