@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the Windows program with its tests and runs them under Wine:
-# the logic's suite, the same games natively and under Wine, and the
-# end-to-end tests of tarnib.exe on private X servers. Prints one summary
-# line; the rest goes to build-logs/windows-tests.log, shown on failure.
+# the logic's suite and the host's, the same games natively and under Wine,
+# and the end-to-end tests of tarnib.exe on private X servers. Prints one
+# summary line; the rest goes to build-logs/windows-tests.log, shown on
+# failure.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$root/build-windows"
@@ -42,6 +43,20 @@ env -u DISPLAY wine "$build/tests/win32/core_tests.exe" --gtest_brief=1 >>"$log"
     fail "the logic suite failed under Wine"
 passed=$(tr -d '\r' <"$log" | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\./\1/p' | tail -n 1)
 
+# The host's own tests open its window, on an X server of their own.
+echo "== host suite under Wine" >>"$log"
+(
+    source "$here/private_x.sh"
+    x_dir=$(mktemp -d)
+    trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$x_dir"' EXIT
+    start_private_x "$x_dir" || exit 1
+    wine "$build/tests/win32/win32_host_tests.exe" --gtest_brief=1
+    status=$?
+    wineserver -w
+    exit "$status"
+) >>"$log" 2>&1 || fail "the host suite failed under Wine"
+passed=$((passed + $(tr -d '\r' <"$log" | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\./\1/p' | tail -n 1)))
+
 echo "== the same games on both systems" >>"$log"
 games=100
 "$build/native/same_game" "$games" >"$build/same_game.linux"
@@ -59,4 +74,4 @@ for test in "$here"/e2e/*_test.sh; do
     end_to_end=$((end_to_end + 1))
 done
 
-echo "Windows: ${passed:-?} logic tests passed under Wine, $games games and boards alike on both systems, $end_to_end end-to-end tests passed"
+echo "Windows: $passed unit tests passed under Wine, $games games and boards alike on both systems, $end_to_end end-to-end tests passed"

@@ -9,6 +9,7 @@ set -u
 program=$1
 screenshot=$2
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../private_x.sh"
 : "${WINEPREFIX:?no Wine prefix set}"
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
 
@@ -37,17 +38,7 @@ fail() {
 now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 300); do
-        [[ -s $work/display ]] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-        sleep 0.1
-    done
-    [[ -s $work/display ]] || fail "Xvfb reported no display"
-    DISPLAY=:$(head -n 1 "$work/display")
-    export DISPLAY
-    unset WAYLAND_DISPLAY
+    start_private_x "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 }
 
 # Starts the program on a fresh X server, gives its window the keyboard and

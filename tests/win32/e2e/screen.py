@@ -6,6 +6,10 @@
   screen.py cells SHOT [LEFT TOP WIDTH HEIGHT]
                           the playfield, one line per row: '.' empty, '#' a
                           block; faster where the interior is given
+  screen.py frames SHOT LEFT TOP WIDTH HEIGHT
+                          checks that every block of the playfield is one
+                          cell size with a one-pixel black frame; prints
+                          how many there are
 """
 import sys
 
@@ -89,6 +93,27 @@ def cells(screen, interior=None):
     return lines
 
 
+def frames(screen, interior):
+    left, top, width, height = interior
+    cell_width, cell_height = width // COLUMNS, height // ROWS
+    count = 0
+    for row in range(ROWS):
+        for column in range(COLUMNS):
+            x1, y1 = left + column * cell_width, top + row * cell_height
+            x2, y2 = x1 + cell_width - 1, y1 + cell_height - 1
+            inside = screen.pixel(x1 + cell_width // 2, y1 + cell_height // 2)
+            if inside not in BLOCKS:
+                continue
+            count += 1
+            for x, y in ((x1, y1), (x2, y2), (x1, y2), (x2, y1)):
+                if screen.pixel(x, y) != (0, 0, 0):
+                    sys.exit(f"cell {column + 1},{row + 1}: no frame at {x},{y}")
+            for x, y in ((x1 + 1, y1 + 1), (x2 - 1, y2 - 1)):
+                if screen.pixel(x, y) != inside:
+                    sys.exit(f"cell {column + 1},{row + 1}: a frame wider than a pixel at {x},{y}")
+    return count
+
+
 def main():
     what, path = sys.argv[1], sys.argv[2]
     screen = Screen(path)
@@ -101,6 +126,8 @@ def main():
     elif what == "cells":
         interior = tuple(int(v) for v in sys.argv[3:7]) or None
         print("\n".join(cells(screen, interior)))
+    elif what == "frames":
+        print(frames(screen, tuple(int(v) for v in sys.argv[3:7])))
     else:
         sys.exit(__doc__)
 
