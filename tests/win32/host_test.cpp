@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows host in its own process under a real message queue: keys into
-// the latch, and a change of scale that draws every cell again at its new
-// size.
+// the latch, the holds, and a change of scale that draws every cell again at
+// its new size.
 #include "platform/host.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +55,36 @@ TEST_F(Win32HostTest, KeyDownsReachTheLatchWhereverTheyAreSent) {
         PostMessageW(c.target ? Child(c.target) : Window(), c.message, c.key, c.flags);
         platform_->ProcessEvents();
         EXPECT_EQ(LastKey, c.latched) << "key " << c.key;
+    }
+}
+
+// What ends a hold comes from a timer half a second on; the processing of
+// events must not return before it.
+TEST_F(Win32HostTest, AMinimisedWindowAndTheMenuLoopHoldTheGameUntilTheyEnd) {
+    struct Case {
+        const char* name;
+        void (*hold)(HWND);
+        TIMERPROC release;
+    };
+    const Case cases[] = {
+        {"minimised", [](HWND hwnd) { ShowWindow(hwnd, SW_MINIMIZE); },
+         [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
+             KillTimer(hwnd, id);
+             ShowWindow(hwnd, SW_RESTORE);
+         }},
+        {"menu loop", [](HWND hwnd) { SendMessageW(hwnd, WM_ENTERMENULOOP, FALSE, 0); },
+         [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
+             KillTimer(hwnd, id);
+             SendMessageW(hwnd, WM_EXITMENULOOP, FALSE, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.hold(Window());
+        SetTimer(Window(), 1, 500, c.release);
+        const double start = platform_->Now();
+        platform_->ProcessEvents();
+        EXPECT_GE(platform_->Now() - start, 0.45) << c.name;
+        EXPECT_FALSE(IsIconic(Window())) << c.name;
     }
 }
 
