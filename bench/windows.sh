@@ -16,7 +16,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
     -DTARNIB_FALL_PROBE=ON -DBUILD_TESTING=ON >/dev/null
 exe="$root/build-windows/hosts/win32/tarnib.exe"
 zip="$(ls "$root"/build-windows/tarnib-*-windows-x64.zip)"
-qt="$root/build/tarnib"
+qt="$root/build/hosts/qt/tarnib"
 timer="$root/build-bench/bench/window_timer"
 
 export WINEPREFIX="$root/build-windows/wine-bench" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -47,7 +47,10 @@ server_pid=$!
 sleep 1
 
 ticks_per_second="$(getconf CLK_TCK)"
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+cpu_ticks() {
+    [[ -r /proc/$1/stat ]] || { echo "process $1 ended before it was measured" >&2; exit 1; }
+    awk '{print $14 + $15}' "/proc/$1/stat"
+}
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 percent() { awk -v t="$1" -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN {printf "%.3f", 100 * t / hz / s}'; }
 
