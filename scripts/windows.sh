@@ -24,6 +24,6 @@ mkdir -p "$stage"
 cp "$build/hosts/win32/tarnib.exe" "$stage/"
 # Notepad on older Windows shows a bare line feed as no break at all.
 sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE"
-sed 's/$/\r/' "$root/hosts/win32/README.txt" >"$stage/README.txt"
+sed "s/@VERSION@/$version/g; s/\$/\r/" "$root/hosts/win32/README.txt.in" >"$stage/README.txt"
 (cd "$stage" && zip -q -X "$zip" tarnib.exe LICENSE README.txt)
 echo "$zip"
