@@ -4,6 +4,7 @@
 # a log file ($TARNIB_SETUP_LOG, else build-logs/setup.log), named on failure.
 # Usage: scripts/setup.sh play        what building and playing need
 #        scripts/setup.sh web         what building and serving the web page need
+#        scripts/setup.sh package     what building the Debian package needs
 #        scripts/setup.sh windows     what cross-building the Windows program needs
 #        scripts/setup.sh test        all of that and every tool of the test suite
 #        scripts/setup.sh BUILD-DIR [cmake options...]
@@ -38,13 +39,15 @@ windows_test_packages=(wine wine64 googletest fonts-wqy-zenhei)
 package_packages=(dpkg-dev file)
 # The test suite: GoogleTest, Google Benchmark, clang for the fuzzers and the
 # format check, X and Wayland servers with a window manager and a sound
-# server, input and screenshot tools, validators and lintian.
+# server, input and screenshot tools, validators and lintian; Qt 5's tetrix
+# example, which the start-up benchmark runs side by side.
 test_packages=(
     qt6-base-private-dev libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format-14
     xvfb openbox xdotool x11-utils imagemagick weston pulseaudio pulseaudio-utils libcanberra-pulse sox
     desktop-file-utils appstream lintian man-db procps
     chromium chromium-driver python3-selenium
+    qtbase5-examples
 )
 
 fail() {
@@ -89,6 +92,11 @@ install_web() {
     install_missing "the web build's dependencies" --no-install-recommends -- "${web_packages[@]}"
 }
 
+install_package() {
+    install_missing "what packaging needs" --no-install-recommends -- \
+        "${build_packages[@]}" "${package_packages[@]}"
+}
+
 install_windows() {
     install_missing "the Windows build's dependencies" --no-install-recommends -- \
         "${windows_packages[@]}"
@@ -107,10 +115,11 @@ install_test() {
 case "${1:-}" in
     play) install_play ;;
     web) install_web ;;
+    package) install_package ;;
     windows) install_windows ;;
     test) install_test ;;
     "" | -*)
-        echo "Usage: scripts/setup.sh play | web | windows | test | BUILD-DIR [cmake options...]" >&2
+        echo "Usage: scripts/setup.sh play | web | package | windows | test | BUILD-DIR [cmake options...]" >&2
         exit 2 ;;
     *)
         build=$1
