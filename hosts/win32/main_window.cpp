@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hosts/win32/main_window.h"
 
-#include "hosts/win32/cell_rescale.h"
 #include "hosts/win32/wide_text.h"
+#include "playfield/redraw.h"
 #include "playfield/state.h"
 #include "ui/texts.h"
 
@@ -211,15 +211,14 @@ void MainWindow::FitClientArea(UINT dpi) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The board's state does not change: what the panels showed is drawn again,
-// cell for cell, at the cell size of the new scale.
+// The board's state does not change: every cell is drawn again from it at
+// the cell size of the new scale.
 void MainWindow::ChangeDpi(UINT dpi, const RECT& suggested) {
-    const ShownCells shown(*play_, *next_);
     dpi_ = dpi;
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     LayOut(dpi);
-    shown.RedrawAtNewSize();
+    RedrawAllCells();
 }
 
 // The box's title is the window's caption as it stands.

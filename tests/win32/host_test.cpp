@@ -110,10 +110,15 @@ TEST_F(Win32HostTest, AChangeOfScaleDrawsEveryCellAtTheNewSize) {
     BoardHeight = 19;
     InitBoard();
     const std::int32_t oldWidth = CellWidth;
-    DrawCell(1, 19, 1);
-    DrawCell(6, 10, 3);
-    DrawCell(11, 1, 2);
-    DrawNextCell(3, 2, 2);
+    const struct { std::int32_t x, y, code; } blocks[] = {{1, 19, 1}, {6, 10, 3}, {11, 1, 2}};
+    for (const auto& block : blocks) {
+        Board(block.x, block.y) = block.code;
+        DrawCell(block.x, block.y, block.code);
+    }
+    // The next shape, a single cell at the top middle, in the falling
+    // piece's colour.
+    NextShape = 1;
+    PieceColor = 2;
 
     const UINT dpi = GetDpiForWindow(Window()) * 2;
     RECT frame;
@@ -126,9 +131,9 @@ TEST_F(Win32HostTest, AChangeOfScaleDrawsEveryCellAtTheNewSize) {
     EXPECT_EQ(Play().InteriorWidth(), 2 * 290 * static_cast<int>(dpi / 2) / 96);
     EXPECT_EQ(CellWidth, Play().InteriorWidth() / 12);
     EXPECT_GE(CellWidth, 2 * oldWidth);
-    ExpectCell(Play(), CellWidth, CellHeight, 1, 19, 1);
-    ExpectCell(Play(), CellWidth, CellHeight, 6, 10, 3);
-    ExpectCell(Play(), CellWidth, CellHeight, 11, 1, 2);
+    for (const auto& block : blocks) {
+        ExpectCell(Play(), CellWidth, CellHeight, block.x, block.y, block.code);
+    }
     ExpectCell(Next(), NextCellWidth, NextCellHeight, 3, 2, 2);
     // Nothing else: every other pixel is the background.
     int coloured = 0;

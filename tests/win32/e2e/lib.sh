@@ -42,13 +42,16 @@ start_x() {
 }
 
 # Starts the program on a fresh X server, gives its window the keyboard and
-# finds both panels' interiors: $play and $next hold "LEFT TOP WIDTH HEIGHT".
+# finds both panels' interiors: $play holds "LEFT TOP WIDTH HEIGHT" of the
+# playfield's ($play_left and so on, $next_left for the preview), and
+# $window_us when the window was found.
 start_game() {
     start_x
     wine "$program" >"$work/game.log" 2>&1 &
     game_pid=$!
     wait_for_window 60 --name '^Tarnib1\.12$'
     window=$found
+    window_us=$(now_us)
     focus "$window"
     wait_for_panels
 }

@@ -30,7 +30,10 @@ done
 (($(blocks first) > 0)) || fail "no piece appeared"
 first_left=$(left_column first)
 ((first_left >= 6 && first_left <= 8)) || fail "the first piece starts in column $first_left"
-(($(top_row first) <= 2)) || fail "the first piece was first seen at row $(top_row first)"
+# Reading the panels took a moment, in which it may have fallen a row or two.
+fallen=$(((shot_us - window_us) / 400000 + 1))
+(($(top_row first) <= 1 + fallen)) ||
+    fail "the first piece was first seen at row $(top_row first), $fallen rows' time after the window"
 if cut -c1-5,9-12 "$work/first.cells" | grep -q '#'; then fail "the first piece lies outside columns 6-8"; fi
 echo "spawn: at the top middle"
 
