@@ -5,6 +5,7 @@
 # Usage: scripts/setup.sh play        what building and playing need
 #        scripts/setup.sh web         what building and serving the web page need
 #        scripts/setup.sh package     what building the Debian package needs
+#        scripts/setup.sh windows     what cross-building the Windows program needs
 #        scripts/setup.sh test        all of that and every tool of the test suite
 #        scripts/setup.sh BUILD-DIR [cmake options...]
 #                                     the test packages, then configure and
@@ -28,6 +29,12 @@ run_packages=(qt6-qpa-plugins qt6-wayland fonts-wqy-zenhei sound-theme-freedeskt
 if installed pulseaudio || installed pipewire-pulse; then run_packages+=(libcanberra-pulse); fi
 # Building the web page with Emscripten and serving it with Python.
 web_packages=(emscripten cmake make python3)
+# Cross-building the Windows program: MinGW-w64 with posix threads, the
+# icon tool and zip for the download.
+windows_packages=(g++-mingw-w64-x86-64-posix cmake make icoutils zip)
+# Its tests: Wine, GoogleTest's sources to build for Windows, a CJK font for
+# Wine to draw the Chinese texts with.
+windows_test_packages=(wine wine64 googletest fonts-wqy-zenhei)
 # Building the Debian package (dpkg-buildflags, dpkg-shlibdeps, file).
 package_packages=(dpkg-dev file)
 # The test suite: GoogleTest, Google Benchmark, clang for the fuzzers and the
@@ -90,9 +97,17 @@ install_package() {
         "${build_packages[@]}" "${package_packages[@]}"
 }
 
+install_windows() {
+    install_missing "the Windows build's dependencies" --no-install-recommends -- \
+        "${windows_packages[@]}"
+}
+
 install_test() {
     install_play
     install_web
+    install_windows
+    install_missing "the Windows tests' dependencies" --no-install-recommends -- \
+        "${windows_test_packages[@]}"
     # Recommends stay in: ImageMagick reads SVG through one.
     install_missing "the test tools" -- "${package_packages[@]}" "${test_packages[@]}"
 }
@@ -101,9 +116,10 @@ case "${1:-}" in
     play) install_play ;;
     web) install_web ;;
     package) install_package ;;
+    windows) install_windows ;;
     test) install_test ;;
     "" | -*)
-        echo "Usage: scripts/setup.sh play | web | package | test | BUILD-DIR [cmake options...]" >&2
+        echo "Usage: scripts/setup.sh play | web | package | windows | test | BUILD-DIR [cmake options...]" >&2
         exit 2 ;;
     *)
         build=$1

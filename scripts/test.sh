@@ -3,9 +3,9 @@
 # Installs the test tools and runs every check headless, one phase after the
 # other, stopping at the first that fails: the suite under AddressSanitizer
 # and UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the suite
-# as shipped, the web page in a headless browser, the Debian package with
-# lintian, and the format check. apt's and the builds' output go to
-# build-logs/, which a failure names.
+# as shipped, the web page in a headless browser, the Windows program under
+# Wine, the Debian package with lintian, and the format check. apt's and the
+# builds' output go to build-logs/, which a failure names.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -54,6 +54,9 @@ run_suite "$root/build"
 
 banner "Browser build and tests (build-web)"
 "$root/tests/web/run.sh"
+
+banner "Windows build and tests (build-windows)"
+"$root/tests/win32/run.sh"
 
 banner "Package and lint (build-deb)"
 deb="$("$root/scripts/package.sh" "$root/build-deb")"

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hosts/win32/win32_platform.h"
+
+#include "hosts/win32/main_window.h"
+#include "hosts/win32/steady_focus.h"
+#include "hosts/win32/wide_text.h"
+
+Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {}
+
+Win32Platform::~Win32Platform() = default;
+
+void Win32Platform::ShowMainWindow() { Window().ShowAtTopOfWorkArea(); }
+
+void Win32Platform::ProcessEvents() {
+    Window().HandlePendingMessages();
+    WaitWhileHeld();
+}
+
+void Win32Platform::WaitForEvents(double deadline) {
+    waiter_.WaitForInput(deadline);
+    ProcessEvents();
+}
+
+void Win32Platform::SleepUntil(double deadline) { waiter_.Sleep(deadline); }
+
+double Win32Platform::Now() { return waiter_.Now(); }
+
+void Win32Platform::Reseed(float seed) { random_.Reseed(seed); }
+
+double Win32Platform::Random() { return random_.Next(); }
+
+void Win32Platform::Beep() { MessageBeep(MB_OK); }
+
+void Win32Platform::SetScoreText(const std::string& text) { Window().SetScoreText(Wide(text)); }
+
+// Yes/No without Cancel: neither Escape nor the close box answers it.
+Answer Win32Platform::AskYesNo(const std::string& title, const std::string& prompt) {
+    const SteadyBoxKeys steady;
+    const int answer = MessageBoxW(Window().Handle(), WideLines(prompt).c_str(),
+                                   Wide(title).c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1);
+    return answer == IDYES ? Answer::Yes : Answer::No;
+}
+
+Panel& Win32Platform::PlayPanel() { return Window().PlayPanel(); }
+
+Panel& Win32Platform::NextPanel() { return Window().NextPanel(); }
+
+void Win32Platform::EndProgram() { ExitProcess(0); }
+
+MainWindow& Win32Platform::Window() {
+    if (!window_) window_ = std::make_unique<MainWindow>(instance_, [this] { EndProgram(); });
+    return *window_;
+}
+
+void Win32Platform::WaitWhileHeld() {
+    while (window_ && window_->HoldsGame()) {
+        WaitMessage();
+        window_->HandlePendingMessages();
+    }
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The arrow keys on the falling piece, read from the screen: Left and Right
+# move it a column, Up turns it, Down takes it a row further at once.
+source "$(dirname "$0")/lib.sh"
+
+start_game
+for _ in $(seq 40); do
+    read_cells start
+    (($(blocks start) > 0)) && break
+    sleep 0.05
+done
+
+# Each arrow is pressed after the piece was read and read again a little
+# later; a gravity step may come between, which changes rows, not columns.
+expect_column() {
+    local key=$1 change=$2 before after
+    read_cells before
+    before=$(left_column before)
+    press "$key"
+    sleep 0.3
+    read_cells after
+    after=$(left_column after)
+    [[ $after -eq $((before + change)) ]] || fail "$key took the piece from column $before to $after"
+    echo "$key: column $before to $after"
+}
+expect_column Left -1
+expect_column Left -1
+expect_column Right 1
+
+# The piece's cells as a shape, whatever its place: its rows, cut to its
+# columns.
+shape() {
+    awk '/#/ { rows[++n] = $0; i = index($0, "#"); if (!m || i < m) m = i }
+         END { for (r = 1; r <= n; ++r) { line = substr(rows[r], m); sub(/\.*$/, "", line); print line } }' \
+        "$work/$1.cells"
+}
+# The 90 degree clockwise turn of a shape read by shape().
+turned() {
+    awk '{ rows[NR] = $0; if (length($0) > w) w = length($0) }
+         END { for (c = 1; c <= w; ++c) { line = "";
+                 for (r = NR; r >= 1; --r) { ch = substr(rows[r], c, 1); line = line (ch == "" ? "." : ch) }
+                 print line } }' | sed 's/\.*$//'
+}
+# Only a piece that looks different turned shows a turn.
+for _ in $(seq 20); do
+    read_cells before
+    [[ "$(shape before | turned)" != "$(shape before)" ]] && break
+    sleep 0.4
+done
+press Up
+sleep 0.3
+read_cells after
+[[ "$(shape after)" == "$(shape before | turned)" ]] ||
+    fail "Up turned $(tr '\n' '/' <"$work/before.cells") into $(tr '\n' '/' <"$work/after.cells"): $(shape after | tr '\n' '/'), not $(shape before | turned | tr '\n' '/')"
+echo "Up: turned"
+
+# Down three times in well under a second: three rows at least, where
+# gravity alone would make one or two.
+read_cells before
+press --delay 150 Down Down Down
+read_cells after
+moved=$(($(lowest_row after) - $(lowest_row before)))
+((moved >= 3)) || fail "three Downs moved the piece $moved rows"
+echo "Down: $moved rows"
+
+press alt+F4
+expect_clean_exit "$(now_us)" "Alt+F4"

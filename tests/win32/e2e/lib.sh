@@ -1,0 +1,141 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# Shared steps of the Windows end-to-end tests: a private X server, tarnib.exe
+# under Wine on it in the run's own prefix ($WINEPREFIX, made once per run by
+# tests/win32/run.sh), keys, and the game read from the screen's pixels. A
+# test script sources it with its own arguments:
+#   TARNIB.EXE SCREENSHOT.png
+set -u
+program=$1
+screenshot=$2
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../private_x.sh"
+: "${WINEPREFIX:?no Wine prefix set}"
+export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+window=
+
+cleanup() {
+    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
+    # Only this run's prefix: the next case starts with a fresh server.
+    wineserver -k 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -n $window ]] && import -window root "$screenshot" 2>/dev/null &&
+        echo "screen: $screenshot" >&2
+    [[ -s $work/game.log ]] && sed 's/^/program: /' "$work/game.log" >&2
+    exit 1
+}
+
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+start_x() {
+    start_private_x "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+}
+
+# Starts the program on a fresh X server, gives its window the keyboard and
+# finds both panels' interiors: $play holds "LEFT TOP WIDTH HEIGHT" of the
+# playfield's ($play_left and so on, $next_left for the preview), and
+# $window_us when the window was found.
+start_game() {
+    start_x
+    wine "$program" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    wait_for_window 60 --name '^Tarnib1\.12$'
+    window=$found
+    window_us=$(now_us)
+    focus "$window"
+    wait_for_panels
+}
+
+# Sets $found to the first visible window besides the main window that
+# xdotool finds with the arguments given, within SECONDS.
+wait_for_window() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 4))); do
+        kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
+        found=$(xdotool search --onlyvisible "$@" 2>/dev/null | grep -vx "${window:-none}" |
+            head -n 1)
+        [[ -n $found ]] && return
+        sleep 0.25
+    done
+    fail "no window $* appeared"
+}
+
+# Waits until no window that xdotool finds with the arguments is visible.
+wait_for_no_window() {
+    for _ in $(seq 40); do
+        xdotool search --onlyvisible "$@" >/dev/null 2>&1 || return 0
+        sleep 0.25
+    done
+    fail "the window $* stayed"
+}
+
+focus() { timeout 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"; }
+
+press() { xdotool key "$@" || fail "could not press $*"; }
+
+shoot() { import -window root -depth 8 "ppm:$work/shot.ppm" || fail "no screenshot"; }
+
+wait_for_panels() {
+    for _ in $(seq 40); do
+        shoot
+        if "$here/screen.py" panels "$work/shot.ppm" >"$work/panels" 2>/dev/null; then
+            read -r _ play_left play_top play_width play_height < <(grep '^play' "$work/panels")
+            read -r _ next_left next_top next_width next_height < <(grep '^next' "$work/panels")
+            play="$play_left $play_top $play_width $play_height"
+            return
+        fi
+        sleep 0.25
+    done
+    fail "the two blue panels never showed"
+}
+
+# Reads the playfield into $work/NAME.cells, one line per row; sets $shot_us
+# to when the shot was taken.
+read_cells() {
+    shot_us=$(now_us)
+    shoot
+    # shellcheck disable=SC2086
+    "$here/screen.py" cells "$work/shot.ppm" $play >"$work/$1.cells" || fail "cannot read the cells"
+}
+
+# Rows (from 1 at the top) and columns of the blocks in a read map.
+top_row() { grep -n '#' "$work/$1.cells" | head -n 1 | cut -d: -f1; }
+lowest_row() { grep -n '#' "$work/$1.cells" | tail -n 1 | cut -d: -f1; }
+left_column() {
+    awk '{ i = index($0, "#"); if (i && (!m || i < m)) m = i } END { print m + 0 }' "$work/$1.cells"
+}
+blocks() { tr -cd '#' <"$work/$1.cells" | wc -c; }
+
+take_screenshot() {
+    import -window root "$screenshot" || fail "no screenshot"
+    echo "screenshot: $screenshot"
+}
+
+# The program must end within two seconds of the time given, with exit code 0.
+expect_clean_exit() {
+    local since=$1 cause=$2 status
+    while kill -0 "$game_pid" 2>/dev/null; do
+        (($(now_us) - since <= 2000000)) || fail "still running two seconds after $cause"
+        sleep 0.05
+    done
+    wait "$game_pid"
+    status=$?
+    game_pid=
+    [[ $status -eq 0 ]] || fail "exit code $status after $cause"
+    echo "ended with exit code 0 after $cause"
+}
+
+expect_running() {
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended: $1"
+}

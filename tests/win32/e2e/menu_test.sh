@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A menu opened from the keyboard holds the game, and so does the menu bar's
+# keyboard mode after Escape; the second Escape lets it go on. 文件 → 退出
+# from the keyboard ends the program with exit code 0.
+source "$(dirname "$0")/lib.sh"
+
+start_game
+for _ in $(seq 40); do
+    read_cells start
+    (($(blocks start) > 0)) && break
+    sleep 0.05
+done
+
+# Nothing falls for 1.2 s, four fall steps' worth.
+expect_held() {
+    read_cells held_from
+    sleep 1.2
+    read_cells held_to
+    cmp -s "$work/held_from.cells" "$work/held_to.cells" || fail "the game went on $1"
+    echo "held $1"
+}
+
+press alt+f
+sleep 0.3
+expect_held "with the File menu open"
+press Escape
+sleep 0.3
+expect_held "with the menu bar in keyboard mode"
+press Escape
+sleep 1.2
+read_cells going
+cmp -s "$work/held_to.cells" "$work/going.cells" && fail "the game stayed held after the menu bar"
+echo "going on after the menu bar"
+
+press alt+f
+sleep 0.3
+press Return
+expect_clean_exit "$(now_us)" "文件 → 退出 from the keyboard"
