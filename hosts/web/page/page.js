@@ -546,7 +546,10 @@ const tarnibPage = (() => {
     if (typeof WebAssembly !== 'object') showLoadFailure();
     window.addEventListener('unhandledrejection', showLoadFailure);
     window.addEventListener('error', showLoadFailure);
-    document.querySelector('script[src="tarnib.js"]').addEventListener('error', showLoadFailure);
+    // A tarnib.js that never ran defines no Module by the page's load.
+    window.addEventListener('load', () => {
+        if (typeof Module === 'undefined') showLoadFailure();
+    });
 
     focusBoard();
 
