@@ -45,7 +45,7 @@ export async function serve(folder = site, { prefix = '/', override = {} } = {})
     const server = createServer(async (request, response) => {
         const pathname = decodeURIComponent(new URL(request.url, 'http://host').pathname);
         let name = pathname.startsWith(prefix) ? pathname.slice(prefix.length) : null;
-        if (name === '') name = 'index.html';
+        if (name !== null && (name === '' || name.endsWith('/'))) name += 'index.html';
         const file = name === null ? null : path.join(folder, name);
         if (file === null || !file.startsWith(folder + path.sep) || override[name] === null) {
             response.writeHead(404).end();
