@@ -30,8 +30,12 @@ npm ci --no-audit --no-fund >"$npm_log" 2>&1 || {
     fail "npm ci could not install the test modules." "$npm_log"
 }
 
+# Two test files at a time, where node can be told: more browsers at once
+# would stretch the game's timings on a loaded machine.
+concurrency=()
+if node --help | grep -q -- --test-concurrency; then concurrency=(--test-concurrency=2); fi
 tests_log="$logs/web-tests.log"
-if node --test --test-concurrency=2 --test-reporter=spec "$@" >"$tests_log" 2>&1; then
+if node --test "${concurrency[@]}" --test-reporter=spec "$@" >"$tests_log" 2>&1; then
     passed=$(sed -n 's/^ℹ pass \([0-9]*\)$/\1/p' "$tests_log")
     failed=$(sed -n 's/^ℹ fail \([0-9]*\)$/\1/p' "$tests_log")
     echo "${passed:-0} passed, ${failed:-0} failed (${TARNIB_BROWSERS:-chromium firefox})"
