@@ -70,6 +70,8 @@ for (const name of browsers) {
                 assert.equal(await focusedId(page), '文件(F)');
                 await page.keyboard.press('ArrowDown');
                 assert.ok(await page.$eval('#mnuExit', (item) => item.checkVisibility()));
+                await page.keyboard.press('Tab');
+                assert.equal(await focusedId(page), 'mnuExit', 'Tab took the focus out of the menu');
                 await assertBoardStill(page, 600);
                 await page.keyboard.press('Escape');
                 await assertGameGoesOn(page);

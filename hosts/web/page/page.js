@@ -277,6 +277,8 @@ const tarnibPage = (() => {
             case 'Escape':
                 leaveMenus(true);
                 break;
+            case 'Tab':
+                break;
             case 'ArrowLeft':
             case 'ArrowRight': {
                 const step = event.key === 'ArrowLeft' ? -1 : 1;
@@ -305,6 +307,9 @@ const tarnibPage = (() => {
         switch (event.key) {
             case 'Escape':
                 hideMenu(true);
+                break;
+            case 'Tab':
+                // The focus stays in the menu, as it stays in the game.
                 break;
             case 'ArrowLeft':
             case 'ArrowRight': {
