@@ -392,25 +392,28 @@ const tarnibPage = (() => {
                 const button = event.target.closest('button');
                 if (button && !button.hidden) answer(button.value);
             };
-            // Every key is the box's while it is open, and none goes on to
-            // the game: Return takes the focused button, a button's letter
-            // answers at once, Tab moves between the buttons.
+            // No key goes on to the game while the box is open: Return takes
+            // the focused button, a button's letter answers at once, Tab
+            // moves between the buttons, and Escape closes only a box that
+            // informs. Other keys are left to the browser.
             const onKey = (event) => {
                 const focused = shown.indexOf(document.activeElement);
                 const byLetter = shown.find((button) =>
                     button.dataset.accessKey === event.key.toUpperCase());
-                event.preventDefault();
                 event.stopPropagation();
                 if (event.key === 'Enter' || event.key === ' ') {
                     answer(shown[Math.max(focused, 0)].value);
                 } else if (byLetter && !event.ctrlKey && !event.metaKey) {
                     answer(byLetter.value);
-                } else if (event.key === 'Escape' && onEscape) {
-                    answer(onEscape);
+                } else if (event.key === 'Escape') {
+                    if (onEscape) answer(onEscape);
                 } else if (event.key === 'Tab') {
                     const step = event.shiftKey ? -1 : 1;
                     shown[(Math.max(focused, 0) + step + shown.length) % shown.length].focus();
+                } else {
+                    return;
                 }
+                event.preventDefault();
             };
             const onCancel = (event) => {
                 event.preventDefault();
