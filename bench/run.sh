@@ -14,8 +14,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" "$root/build" >/dev/null
 "$root/scripts/setup.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DTARNIB_BENCH=ON \
     -DTARNIB_FALL_PROBE=ON -DBUILD_TESTING=ON >/dev/null
-shipped="$root/build/tarnib"
-probe="$root/build-bench/tarnib"
+shipped="$root/build/hosts/qt/tarnib"
+probe="$root/build-bench/hosts/qt/tarnib"
 timer="$root/build-bench/bench/window_timer"
 
 work="$(mktemp -d)"
@@ -63,6 +63,28 @@ for run in $(seq "$runs"); do
     sleep 0.5
 done
 echo "median: start $(median <"$work/start") ms, processor $(median <"$work/cpu")% of one core, peak $(( $(median <"$work/rss") / 1024 )) MiB"
+
+# Exec to the window mapped, side by side with Qt's tetrix example (Qt 5's,
+# the one Debian packages), taking turns so that both see the same machine.
+tetrix=/usr/lib/x86_64-linux-gnu/qt5/examples/widgets/widgets/tetrix/tetrix
+if [[ -x $tetrix ]]; then
+    : >"$work/ours" >"$work/tetrix"
+    for _ in $(seq $((runs * 3))); do
+        read -r ms pid < <("$timer" Tarnib1.12 -1 -1 "$shipped" 2>/dev/null)
+        echo "$ms" >>"$work/ours"
+        kill "$pid"
+        read -r ms pid < <("$timer" Tetrix -1 -1 "$tetrix" 2>/dev/null)
+        echo "$ms" >>"$work/tetrix"
+        kill "$pid"
+        sleep 0.3
+    done
+    ours="$(median <"$work/ours")"
+    theirs="$(median <"$work/tetrix")"
+    echo "exec to window mapped, median of $((runs * 3)): tarnib ${ours} ms, tetrix ${theirs} ms," \
+        "$(awk -v a="$ours" -v b="$theirs" 'BEGIN {printf "%.2f", a / b}') x"
+else
+    echo "tetrix: not installed (Debian's qtbase5-examples has it)"
+fi
 
 # Punctuality: a run of the probe build with a turn every 0.7 s, so that some
 # waits end by a key and some by their deadline.

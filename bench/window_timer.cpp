@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and prints the milliseconds from exec to its window being
 // mapped with the first board drawn (a playfield pixel turned blue), then the
-// program's pid, and leaves it running.
+// program's pid, and leaves it running. With X below 0 it times the mapping
+// alone, for a program that draws no blue.
 // Usage: window_timer TITLE X Y PROGRAM [ARGS...]   (X, Y: a pixel in the window)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
             mapped = event.xmap.window;
         }
     }
-    while (!PixelIsBlue(display, mapped, x, y)) {
+    while (x >= 0 && !PixelIsBlue(display, mapped, x, y)) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         if (std::chrono::duration<double>(Clock::now() - start).count() > 10) return 1;
     }

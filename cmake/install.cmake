@@ -16,16 +16,18 @@ configure_file(data/io.github.tarnib.Tarnib.desktop.in
 configure_file(data/io.github.tarnib.Tarnib.metainfo.xml.in
                ${data}/io.github.tarnib.Tarnib.metainfo.xml @ONLY)
 configure_file(docs/tarnib.6.in ${data}/tarnib.6 @ONLY)
+configure_file(docs/tarnib.zh_CN.6.in ${data}/tarnib.zh_CN.6 @ONLY)
 configure_file(data/changelog.in ${data}/changelog @ONLY)
 
 # Debian wants the manual page and the changelog compressed, and without the
 # time stamp that would make every build differ.
-foreach(document tarnib.6 changelog)
+foreach(document tarnib.6 tarnib.zh_CN.6 changelog)
     add_custom_command(OUTPUT ${data}/${document}.gz
         COMMAND gzip -9nkf ${data}/${document}
         DEPENDS ${data}/${document} VERBATIM)
 endforeach()
-add_custom_target(documents ALL DEPENDS ${data}/tarnib.6.gz ${data}/changelog.gz)
+add_custom_target(documents ALL
+    DEPENDS ${data}/tarnib.6.gz ${data}/tarnib.zh_CN.6.gz ${data}/changelog.gz)
 
 install(TARGETS tarnib RUNTIME DESTINATION ${TARNIB_INSTALL_GAMESDIR})
 install(FILES ${data}/io.github.tarnib.Tarnib.desktop
@@ -39,6 +41,9 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES data/icons/tarnib.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${data}/tarnib.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The window's texts are Chinese; their page goes where man looks for that locale.
+install(FILES ${data}/tarnib.zh_CN.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man6
+        RENAME tarnib.6.gz)
 install(FILES data/copyright ${data}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarnib)
 
 set(CPACK_PACKAGE_NAME tarnib)
@@ -68,7 +73,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # and the sound theme with the beep are loaded at run time, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-wqy-zenhei | fonts-noto-cjk, sound-theme-freedesktop")
+    "qt6-qpa-plugins, fonts-wqy-zenhei | fonts-noto-cjk, sound-theme-freedesktop, libcanberra0")
 # Without it the program still runs on a Wayland desktop, through XWayland;
 # without a PulseAudio or PipeWire output the beep stays silent.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libcanberra-pulse")

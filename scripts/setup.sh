@@ -4,6 +4,7 @@
 # a log file ($TARNIB_SETUP_LOG, else build-logs/setup.log), named on failure.
 # Usage: scripts/setup.sh play        what building and playing need
 #        scripts/setup.sh web         what building and serving the web page need
+#        scripts/setup.sh package     what building the Debian package needs
 #        scripts/setup.sh test        all of that and every tool of the test suite
 #        scripts/setup.sh BUILD-DIR [cmake options...]
 #                                     the test packages, then configure and
@@ -31,13 +32,15 @@ web_packages=(emscripten cmake make python3)
 package_packages=(dpkg-dev file)
 # The test suite: GoogleTest, Google Benchmark, clang for the fuzzers and the
 # format check, X and Wayland servers with a window manager and a sound
-# server, input and screenshot tools, validators and lintian.
+# server, input and screenshot tools, validators and lintian; Qt 5's tetrix
+# example, which the start-up benchmark runs side by side.
 test_packages=(
     qt6-base-private-dev libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format-14
     xvfb openbox xdotool x11-utils imagemagick weston pulseaudio pulseaudio-utils libcanberra-pulse sox
     desktop-file-utils appstream lintian man-db procps
     chromium firefox-esr
+    qtbase5-examples
 )
 # The page's tests run on node with npm's modules. A node from elsewhere
 # brings its own npm, which Debian's npm would conflict with.
@@ -85,6 +88,11 @@ install_web() {
     install_missing "the web build's dependencies" --no-install-recommends -- "${web_packages[@]}"
 }
 
+install_package() {
+    install_missing "what packaging needs" --no-install-recommends -- \
+        "${build_packages[@]}" "${package_packages[@]}"
+}
+
 install_test() {
     install_play
     install_web
@@ -96,9 +104,10 @@ install_test() {
 case "${1:-}" in
     play) install_play ;;
     web) install_web ;;
+    package) install_package ;;
     test) install_test ;;
     "" | -*)
-        echo "Usage: scripts/setup.sh play | web | test | BUILD-DIR [cmake options...]" >&2
+        echo "Usage: scripts/setup.sh play | web | package | test | BUILD-DIR [cmake options...]" >&2
         exit 2 ;;
     *)
         build=$1

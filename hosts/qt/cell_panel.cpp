@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,18 @@ QRgb ToRgb(std::int32_t color) {
 }
 
 bool IsWhole(qreal ratio) { return ratio == std::floor(ratio); }
+
+// The device pixels a logical rectangle covers, painted at a ratio from a
+// device origin: each edge rounds to the nearest pixel edge, as the
+// toolkit's own fills round.
+QRect DeviceCover(const QRect& logical, QPointF origin, qreal ratio) {
+    const auto edge = [origin, ratio](QPoint point) {
+        return QPoint(qRound(origin.x() + point.x() * ratio),
+                      qRound(origin.y() + point.y() * ratio));
+    };
+    return QRect(edge(logical.topLeft()),
+                 edge(logical.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
+}
 
 }  // namespace
 
@@ -88,20 +102,28 @@ void CellPanel::paintEvent(QPaintEvent* event) {
     pending_ = QRegion();
     MatchDevicePixelRatio();
     QPainter painter(this);
-    const QRect interior = contentsRect();
-    // Cell updates lie inside the interior; only an expose reaches the frame.
-    if (!interior.contains(event->rect())) drawFrame(&painter);
-    const QRect exposed = event->rect() & interior;
-    if (exposed.isEmpty()) return;
-    // At a fractional ratio a device pixel at the interior's edge can lie
-    // just outside the image; it shows the background, as the image would.
-    if (!IsWhole(ratio_) && !interior.adjusted(2, 2, -2, -2).contains(exposed)) {
-        painter.fillRect(exposed, QColor(ToRgb(PanelBackColor)));
+    // From here on a unit is one device pixel, and the origin the panel's
+    // first whole device pixel. At a fractional ratio the panel may start
+    // between two device pixels, and a line drawn in logical units would then
+    // round to either side of its place or off the panel.
+    painter.scale(1 / ratio_, 1 / ratio_);
+    const QPointF start = painter.deviceTransform().map(QPointF());
+    const QPoint first = DeviceCover(rect(), start, ratio_).topLeft();
+    painter.translate(QPointF(first) - start);
+    const QRect panel = DeviceCover(rect(), start, ratio_).translated(-first);
+    const QRect interior(DeviceCover(contentsRect(), start, ratio_).topLeft() - first,
+                         image_.size());
+    const QRect exposed = DeviceCover(event->rect(), start, ratio_).translated(-first);
+    // Most paints are cell updates, which the image covers alone.
+    if (!interior.contains(exposed)) {
+        painter.save();
+        painter.setClipRegion(QRegion(panel) - interior);
+        painter.drawImage(0, 0, FrameImage(panel.size()));
+        painter.restore();
     }
     // In device pixels the image is copied pixel for pixel, never resampled:
     // a resampled copy of a part could land a pixel off from another.
-    painter.scale(1 / ratio_, 1 / ratio_);
-    painter.drawImage(QPointF(interior.topLeft()) * ratio_, image_);
+    painter.drawImage(interior.topLeft(), image_);
 }
 
 void CellPanel::keyPressEvent(QKeyEvent* event) {
@@ -125,7 +147,8 @@ void CellPanel::FillInterior(const QRect& area, QRgb rgb) {
 }
 
 // The window may move to a screen of another pixel ratio; the drawing then
-// moves into an image of the new resolution until the next game draws anew.
+// moves into an image of the new resolution until the host has every cell
+// drawn anew at the new size.
 void CellPanel::MatchDevicePixelRatio() {
     const qreal ratio = devicePixelRatioF();
     if (qFuzzyCompare(ratio_, ratio)) return;
@@ -138,10 +161,26 @@ void CellPanel::MatchDevicePixelRatio() {
     pending_ = QRegion();
 }
 
+// The frame as the style draws it at scale 1, one device pixel per line from
+// the outer edge, with the background inside. Above scale 1 a band between
+// the lines and the interior then shows the background, as the interior's far
+// edge does; drawn at the window's ratio, the style would leave that band
+// unpainted and at some ratios round its lines off the panel.
+QImage CellPanel::FrameImage(const QSize& size) const {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ToRgb(PanelBackColor));
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    frame.rect = image.rect();
+    QPainter painter(&image);
+    style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+    return image;
+}
+
 QImage CellPanel::BlankImage(qreal ratio) const {
     const QSize logical = contentsRect().size();
-    QImage image(static_cast<int>(std::ceil(logical.width() * ratio)),
-                 static_cast<int>(std::ceil(logical.height() * ratio)), QImage::Format_RGB32);
+    QImage image(static_cast<int>(logical.width() * ratio),
+                 static_cast<int>(logical.height() * ratio), QImage::Format_RGB32);
     image.fill(ToRgb(PanelBackColor));
     return image;
 }

@@ -35,6 +35,7 @@ private:
     void FillInterior(const QRect& area, QRgb rgb);
     void MatchDevicePixelRatio();
     QImage BlankImage(qreal ratio) const;
+    QImage FrameImage(const QSize& size) const;
 
     void ScheduleRepaint(const QRect& area);
     QRect LogicalCover(const QRect& area) const;

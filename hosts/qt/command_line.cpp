@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hosts/qt/command_line.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 
 CommandLineRequest ReadCommandLine(int argc, char* argv[]) {
@@ -24,3 +27,11 @@ std::string UsageText() {
 }
 
 std::string VersionText() { return "tarnib " TARNIB_VERSION "\n"; }
+
+// As GNU programs do: output that cannot be written is an error.
+int PrintAnswer(const std::string& text) {
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    const int error = errno;
+    std::fprintf(stderr, "tarnib: write error: %s\n", std::strerror(error));
+    return 1;
+}

@@ -11,3 +11,7 @@ CommandLineRequest ReadCommandLine(int argc, char* argv[]);
 
 std::string UsageText();
 std::string VersionText();
+
+// Writes --help's or --version's answer to standard output and gives the
+// exit code: 0, or 1 with one line on standard error where the write failed.
+int PrintAnswer(const std::string& text);

@@ -1,31 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hosts/qt/desktop_bell.h"
 
-#include <canberra.h>
+#include <utility>
 
-DesktopBell::DesktopBell() {
-    if (ca_context_create(&context_) != CA_SUCCESS) {
-        context_ = nullptr;
-        return;
-    }
-    // Only the sound server: its absence is then a quiet failure, where
-    // a fallback to the sound card would print errors and fight the server.
-    if (ca_context_set_driver(context_, "pulse") != CA_SUCCESS ||
-        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarnib",
-                                CA_PROP_APPLICATION_ID, "io.github.tarnib.Tarnib",
-                                nullptr) != CA_SUCCESS ||
-        ca_context_open(context_) != CA_SUCCESS) {
-        ca_context_destroy(context_);
-        context_ = nullptr;
-    }
-}
+DesktopBell::DesktopBell(std::unique_ptr<SoundServer> server, std::function<void()> noServer)
+    : server_(std::move(server)), noServer_(std::move(noServer)), thread_([this] { Run(); }) {}
 
 DesktopBell::~DesktopBell() {
-    if (context_ != nullptr) ca_context_destroy(context_);
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
 }
 
-bool DesktopBell::Ring() {
-    if (context_ == nullptr) return false;
-    return ca_context_play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                           "Piece landed", nullptr) == CA_SUCCESS;
+void DesktopBell::Connect() {
+    {
+        const std::lock_guard lock(mutex_);
+        connectAsked_ = true;
+    }
+    wake_.notify_one();
+}
+
+void DesktopBell::Ring() {
+    {
+        const std::lock_guard lock(mutex_);
+        rung_ = Clock::now();
+    }
+    wake_.notify_one();
+}
+
+void DesktopBell::Run() {
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || connectAsked_ || rung_; });
+        if (stopping_) return;
+        const bool connect = std::exchange(connectAsked_, false);
+        const std::optional<Clock::time_point> rungAt = std::exchange(rung_, std::nullopt);
+        lock.unlock();
+        if (connect && !open_) open_ = server_->Open();
+        if (rungAt) Sound(*rungAt);
+    }
+}
+
+void DesktopBell::Sound(Clock::time_point rungAt) {
+    const auto inTime = [rungAt] { return Clock::now() - rungAt <= MaxDelay; };
+    if (!inTime()) return;
+    if (open_ && server_->Play()) return;
+    // The server may have gone and come back, or started after the game: a
+    // new connection reaches it where the old one cannot.
+    open_ = server_->Open();
+    if (!inTime()) return;
+    if (!open_ || !server_->Play()) noServer_();
 }

@@ -1,22 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-struct ca_context;
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
-// The desktop's "bell" sound event, played by the sound server. The toolkit's
-// own beep is the X bell, which Wayland lacks and most desktops switch off or
-// show instead of sounding.
+#include "hosts/qt/sound_server.h"
+
+// The desktop's "bell" sound event, played by the sound server on a thread of
+// its own: a slow, stopped or vanished server never holds up the game. The
+// toolkit's own beep is the X bell, which Wayland lacks and most desktops
+// switch off or show instead of sounding.
 class DesktopBell {
 public:
-    // Connects to the sound server, if one runs.
-    DesktopBell();
+    using Clock = std::chrono::steady_clock;
+    // A beep heard later than this would no longer belong to its landing.
+    static constexpr Clock::duration MaxDelay = std::chrono::milliseconds(300);
+
+    // noServer runs on the sound thread for a beep that no server took.
+    DesktopBell(std::unique_ptr<SoundServer> server, std::function<void()> noServer);
+    // Waits for a call into the server to return.
     ~DesktopBell();
     DesktopBell(const DesktopBell&) = delete;
     DesktopBell& operator=(const DesktopBell&) = delete;
 
-    // False where no sound server took the sound.
-    bool Ring();
+    // Connects ahead of the first beep; returns at once.
+    void Connect();
+    // Returns at once. A beep still waiting for the thread is replaced, so
+    // beeps never pile up behind a stalled server.
+    void Ring();
 
 private:
-    ca_context* context_ = nullptr;
+    void Run();
+    void Sound(Clock::time_point rungAt);
+
+    std::unique_ptr<SoundServer> server_;
+    std::function<void()> noServer_;
+    bool open_ = false;  // the sound thread's alone
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool connectAsked_ = false;
+    std::optional<Clock::time_point> rung_;
+    bool stopping_ = false;
+    // Last, so that it starts once the rest is in place.
+    std::thread thread_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hosts/qt/display_error.h"
 
+#include <netdb.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,24 @@ std::string XDisplayFrom(int argc, char* argv[]) {
         if (argument == "-display" || argument == "--display") return argv[i + 1];
     }
     return Environment("DISPLAY");
+}
+
+// The host of a display name [protocol/]host:number[.screen]; empty for the
+// local server.
+std::string DisplayHost(const std::string& display) {
+    std::string host = display.substr(0, display.rfind(':'));
+    if (const auto slash = host.find('/'); slash != std::string::npos) host.erase(0, slash + 1);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    return host == "unix" ? "" : host;
+}
+
+bool HostIsKnown(const std::string& host) {
+    addrinfo* found = nullptr;
+    const int result = getaddrinfo(host.c_str(), nullptr, nullptr, &found);
+    if (found != nullptr) freeaddrinfo(found);
+    return result != EAI_NONAME && result != EAI_FAIL && result != EAI_NODATA;
 }
 
 bool XServerAnswers(const std::string& display) {
@@ -86,7 +106,12 @@ std::string NoDisplayReason(const QString& fatalText) {
         reasons += (reasons.empty() ? "" : "; ") + reason;
     };
     if (!xDisplay.empty() && !XServerAnswers(xDisplay)) {
-        add("the connection to DISPLAY=" + xDisplay + " was refused");
+        const std::string host = DisplayHost(xDisplay);
+        if (!host.empty() && !HostIsKnown(host)) {
+            add("the host " + host + " of DISPLAY=" + xDisplay + " is unknown");
+        } else {
+            add("the connection to DISPLAY=" + xDisplay + " was refused");
+        }
     }
     if (!wayland.empty()) {
         const std::string failure = WaylandFailure(wayland);
@@ -101,8 +126,33 @@ std::string NoDisplayReason(const QString& fatalText) {
     return FirstLine(held.empty() ? fatalText : held.front().text);
 }
 
+// The platform asked for where the toolkit has none of that name, with the
+// names it has; nothing where the toolkit found its platform.
+std::optional<std::string> MissingPlatform(const QString& fatalText) {
+    static const QString missing = QStringLiteral("Could not find the Qt platform plugin \"");
+    for (const HeldMessage& message : held) {
+        if (!message.text.startsWith(missing)) continue;
+        const QString name = message.text.mid(missing.size()).section('"', 0, 0);
+        std::string line = "the toolkit has no platform '" + name.toStdString() + "'";
+        const QString available = QStringLiteral("Available platform plugins are: ");
+        const qsizetype at = fatalText.indexOf(available);
+        if (at >= 0) {
+            QString names = fatalText.mid(at + available.size()).section('\n', 0, 0).trimmed();
+            if (names.endsWith('.')) names.chop(1);
+            line += "; it has " + names.toStdString();
+        }
+        return line;
+    }
+    return std::nullopt;
+}
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
+        if (const auto platform = MissingPlatform(text)) {
+            std::fprintf(stderr, "tarnib: %s\n", platform->c_str());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
         std::fprintf(stderr, "tarnib: no display could be opened: %s\n",
                      NoDisplayReason(text).c_str());
         std::fflush(stderr);

@@ -14,11 +14,9 @@ int main(int argc, char* argv[]) {
     IgnoreBrokenPipes();
     switch (ReadCommandLine(argc, argv)) {
         case CommandLineRequest::Help:
-            std::fputs(UsageText().c_str(), stdout);
-            return 0;
+            return PrintAnswer(UsageText());
         case CommandLineRequest::Version:
-            std::fputs(VersionText().c_str(), stdout);
-            return 0;
+            return PrintAnswer(VersionText());
         case CommandLineRequest::Play:
             break;
     }

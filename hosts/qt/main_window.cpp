@@ -70,7 +70,12 @@ MainWindow::MainWindow(std::function<void()> onClose) : onClose_(std::move(onClo
     resize(ClientSize.width(), ClientSize.height() + menuBar()->heightForWidth(ClientSize.width()));
     play_->setFocus();
     qApp->installEventFilter(this);
+    followFocus_ = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { FollowFocus(now); });
 }
+
+// The focus moves while the widgets go, when this is no longer a MainWindow.
+MainWindow::~MainWindow() { disconnect(followFocus_); }
 
 // The window manager places a new window only once it maps it; a position
 // asked for before then would pin the left edge too.
@@ -106,7 +111,27 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-bool MainWindow::HoldsGame() const { return isMinimized() || menuBar()->hasFocus(); }
+// A Wayland compositor never tells a window that it was minimised, and the
+// toolkit drops the state it asked for; the window only stops being exposed
+// once the compositor no longer shows it. The menu bar keeps the focus after
+// its keyboard mode ended by a box, a shortcut or the window losing the
+// focus, but it drops its chosen menu then.
+bool MainWindow::HoldsGame() const {
+    const bool unseen = isVisible() && !windowHandle()->isExposed();
+    return isMinimized() || unseen ||
+           (menuBar()->hasFocus() && menuBar()->activeAction() != nullptr);
+}
+
+// Where the keyboard mode has ended, the focus goes back to the panel that had
+// it, so the keys reach the game again.
+void MainWindow::FollowFocus(QWidget* now) {
+    if (now == nullptr || now->window() != this) return;
+    if (now != menuBar()) {
+        lastFocus_ = now;
+        return;
+    }
+    if (menuBar()->activeAction() == nullptr) (lastFocus_ ? lastFocus_ : play_)->setFocus();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     onClose_();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class CellPanel;
@@ -15,6 +16,7 @@ class MainWindow : public QMainWindow {
 public:
     // onClose runs when the window is closed in any way.
     explicit MainWindow(std::function<void()> onClose);
+    ~MainWindow() override;
 
     CellPanel& PlayPanel() const { return *play_; }
     CellPanel& NextPanel() const { return *next_; }
@@ -24,7 +26,8 @@ public:
     // edge to the top of the screen.
     void ShowAtTopOfScreen();
     void ShowHelp();
-    // Minimised, or its menu bar in keyboard mode: nobody can play then.
+    // Minimised or shown nowhere, or its menu bar in keyboard mode: nobody
+    // can play then.
     bool HoldsGame() const;
 
 protected:
@@ -34,9 +37,12 @@ protected:
 private:
     void DescribeForScreenReaders();
     void BuildMenus();
+    void FollowFocus(QWidget* now);
 
     std::function<void()> onClose_;
     CellPanel* play_;
     CellPanel* next_;
     QLabel* score_;
+    QPointer<QWidget> lastFocus_;
+    QMetaObject::Connection followFocus_;
 };

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <thread>
 
+#include "hosts/qt/canberra_sound.h"
 #include "hosts/qt/cell_panel.h"
 #include "hosts/qt/close_request_filter.h"
 #include "hosts/qt/display_visual.h"
 #include "hosts/qt/fall_probe.h"
 #include "hosts/qt/main_window.h"
 #include "hosts/qt/yes_no_box.h"
+#include "playfield/redraw.h"
 
 namespace {
 
@@ -26,7 +28,15 @@ Clock::time_point ToTimePoint(double seconds) {
 
 }  // namespace
 
-QtPlatform::QtPlatform() { ProbeInstall(); }
+// Where no sound server takes the beep, the X bell stands in; the toolkit
+// rings it on the game's thread.
+QtPlatform::QtPlatform()
+    : bell_(std::make_unique<CanberraSound>(), [] {
+          QMetaObject::invokeMethod(
+              qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
+      }) {
+    ProbeInstall();
+}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -41,11 +51,15 @@ void QtPlatform::ShowMainWindow() {
     }
     if (!closeFilter_) closeFilter_ = CloseRequestFilter::Install(window, [this] { EndProgram(); });
     window.ShowAtTopOfScreen();
+    ratio_ = window.devicePixelRatioF();
     window.PlayPanel().setFocus();
+    // Only now, so that loading the sound client never delays the window.
+    bell_.Connect();
 }
 
 void QtPlatform::ProcessEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    FollowPixelRatio();
     WaitWhileHeld();
     ProbeEventsHandled();
 }
@@ -59,6 +73,7 @@ void QtPlatform::WaitForEvents(double deadline) {
     waiter_.Arm(deadline);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ProbeWaitReturned(deadline, Now());
+    FollowPixelRatio();
     WaitWhileHeld();
     ProbeEventsHandled();
 }
@@ -76,9 +91,7 @@ void QtPlatform::Reseed(float seed) { random_.Reseed(seed); }
 
 double QtPlatform::Random() { return random_.Next(); }
 
-void QtPlatform::Beep() {
-    if (!bell_.Ring()) QApplication::beep();
-}
+void QtPlatform::Beep() { bell_.Ring(); }
 
 void QtPlatform::SetScoreText(const std::string& text) {
     Window().ScoreLabel().setText(QString::fromStdString(text));
@@ -109,5 +122,16 @@ MainWindow& QtPlatform::Window() {
 void QtPlatform::WaitWhileHeld() {
     while (QApplication::activePopupWidget() != nullptr || (window_ && window_->HoldsGame())) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        FollowPixelRatio();
     }
+}
+
+// The window moved to a screen of another scale, or the desktop's scale
+// changed: the cells are measured in device pixels, so all are drawn anew.
+void QtPlatform::FollowPixelRatio() {
+    if (!window_) return;
+    const qreal ratio = window_->devicePixelRatioF();
+    if (ratio == ratio_) return;
+    ratio_ = ratio;
+    RedrawAllCells();
 }

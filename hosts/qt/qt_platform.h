@@ -37,10 +37,13 @@ private:
     // An open menu, the menu bar in keyboard mode or a minimised window holds
     // the game the way a modal box does.
     void WaitWhileHeld();
+    void FollowPixelRatio();
 
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<CloseRequestFilter> closeFilter_;
     DeadlineWaiter waiter_;
     DesktopBell bell_;
     SeededRandom random_;
+    // The window's device pixel ratio the cells were last drawn at.
+    double ratio_ = 0;
 };

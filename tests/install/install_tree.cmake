@@ -18,6 +18,7 @@ set(expected
     share/metainfo/io.github.tarnib.Tarnib.metainfo.xml
     share/icons/hicolor/scalable/apps/tarnib.svg
     share/man/man6/tarnib.6.gz
+    share/man/zh_CN/man6/tarnib.6.gz
     share/doc/tarnib/copyright
     share/doc/tarnib/changelog.gz)
 foreach(size 16 32 48 64 128 256)

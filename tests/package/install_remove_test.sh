@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the package with apt, checks what a user reaches (the program on
-# the games path, its manual page, the desktop entry), and removes it again.
+# the games path, its manual pages, the desktop entry), and removes it again.
 # A tarnib already installed on the machine is left alone.
 # Usage: install_remove_test.sh PACKAGE.deb
 set -u
@@ -29,10 +29,14 @@ version=$(dpkg-query -W -f='${Version}' tarnib)
     fail "/usr/games/tarnib --version does not print the package's version $version"
 # A copy under /usr/local, say, would come first; the package's must be among them.
 man -aw 6 tarnib | grep -qx /usr/share/man/man6/tarnib.6.gz || fail "man 6 tarnib finds no page"
+man -L zh_CN -aw 6 tarnib | grep -qx /usr/share/man/zh_CN/man6/tarnib.6.gz ||
+    fail "man -L zh_CN 6 tarnib finds no Chinese page"
+warnings=$(LC_ALL=C man --warnings 6 tarnib 2>&1 >/dev/null)
+[[ -z $warnings ]] || fail "man 6 tarnib in the C locale warns: $warnings"
 grep -qx "Exec=/usr/games/tarnib" /usr/share/applications/io.github.tarnib.Tarnib.desktop ||
     fail "the desktop entry does not start /usr/games/tarnib"
 
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tarnib >"$log" 2>&1 ||
     fail "apt-get cannot remove tarnib"
 [[ ! -e /usr/games/tarnib && ! -e /usr/share/doc/tarnib ]] || fail "files are left behind"
-echo "tarnib $version installs, starts, has its manual page and goes away again"
+echo "tarnib $version installs, starts, has its manual pages and goes away again"

@@ -23,6 +23,8 @@ constexpr QRgb Blue = 0xFF0000FF;
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb Magenta = 0xFFFF00FF;
 constexpr QRgb Green = 0xFF00FF00;
+// Nothing the window draws has this colour.
+constexpr QRgb Unpainted = 0xFF123456;
 
 class CellPanelHiDpiTest : public ::testing::Test {
 protected:
@@ -111,6 +113,60 @@ TEST_F(CellPanelHiDpiTest, ScreenShowsEveryChangedDevicePixel) {
         }
     }
     EXPECT_EQ(wrong, 0);
+}
+
+// The whole window is painted into an image filled first with a colour that
+// nothing draws: every device pixel of each panel and of its surroundings is
+// painted over, and on each side of a panel the two outer device pixels are
+// the frame's lines with nothing but blue inside them.
+TEST_F(CellPanelHiDpiTest, EveryDevicePixelOfThePanelsIsPaintedAndTheirFrameIsWhole) {
+    QImage screen((QSizeF(window.size()) * ratio).toSize(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    screen.fill(Unpainted);
+    window.render(&screen);
+    const QRgb background = screen.pixel(1, screen.height() - 2);
+    for (CellPanel* panel : {&window.NextPanel(), &window.PlayPanel()}) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        const QRectF logical(panel->mapTo(&window, QPoint()), panel->size());
+        const QRect device(QPoint(qRound(logical.left() * ratio), qRound(logical.top() * ratio)),
+                           QPoint(qRound(logical.right() * ratio) - 1,
+                                  qRound(logical.bottom() * ratio) - 1));
+        const QRect visible = device & screen.rect();
+        int unpainted = 0;
+        for (int y = visible.top() - 1; y <= visible.bottom() + 1; ++y) {
+            for (int x = visible.left() - 1; x <= visible.right() + 1; ++x) {
+                unpainted += screen.valid(x, y) && screen.pixel(x, y) == Unpainted;
+            }
+        }
+        EXPECT_EQ(unpainted, 0);
+
+        // From the outer edge inwards to the first cell, along the middle row
+        // and column; the playfield's top side lies above the window.
+        const int band = static_cast<int>(std::ceil(2 * ratio));
+        const QPoint middle = device.center();
+        const auto side = [&](QPoint edge, QPoint inwards) {
+            std::vector<QRgb> pixels;
+            for (int i = 0; i <= band; ++i) pixels.push_back(screen.pixel(edge + i * inwards));
+            return pixels;
+        };
+        const auto left = side(QPoint(device.left(), middle.y()), QPoint(1, 0));
+        const auto right = side(QPoint(device.right(), middle.y()), QPoint(-1, 0));
+        const auto bottom = side(QPoint(middle.x(), device.bottom()), QPoint(0, -1));
+        for (const auto* pixels : {&left, &right, &bottom}) {
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_NE((*pixels)[i], Blue) << "frame line " << i;
+                EXPECT_NE((*pixels)[i], background) << "frame line " << i;
+                EXPECT_NE((*pixels)[i], Unpainted) << "frame line " << i;
+            }
+            for (int i = 2; i <= band; ++i) EXPECT_EQ((*pixels)[i], Blue) << "pixel " << i;
+        }
+        EXPECT_EQ(right, bottom) << "the light lines";
+        EXPECT_NE(left, right) << "the frame is sunken";
+        if (panel == &window.NextPanel()) {
+            EXPECT_EQ(side(QPoint(middle.x(), device.top()), QPoint(0, 1)), left)
+                << "the dark lines";
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program answers its command line without a window system, and with no
-# display to open it says why on one line and exits 1 rather than aborting.
+# The program answers its command line without a window system, and fails
+# with exit code 1 where it cannot write the answer; with no display to open,
+# or no toolkit platform of the name asked for, it says why on one line and
+# exits 1 rather than aborting.
 # Usage: command_line_test.sh PROGRAM VERSION CASE
 set -u
 program=$1
@@ -49,6 +51,21 @@ case $case in
     version)
         run --version
         expect 0 "tarnib $version" "" ;;
+    help_to_full_disk | version_to_full_disk)
+        env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$program" "--${case%%_*}" >/dev/full 2>"$work/err"
+        status=$?
+        : >"$work/out"
+        expect 1 "" "tarnib: write error: No space left on device" ;;
+    unknown_platform)
+        run XDG_RUNTIME_DIR="$work" -platform bogus
+        [[ $status -eq 1 ]] || fail "exit status $status, expected 1"
+        [[ $(wc -l <"$work/err") -eq 1 ]] || fail "not one line"
+        grep -qE "^tarnib: the toolkit has no platform 'bogus'; it has .*\<offscreen\>" "$work/err" ||
+            fail "the platform is not reported missing" ;;
+    unknown_x_host)
+        # A name the reserved top-level domain keeps from ever resolving.
+        run DISPLAY=nosuchhost.invalid:0
+        expect 1 "" "$no_display the host nosuchhost.invalid of DISPLAY=nosuchhost.invalid:0 is unknown" ;;
     no_display_set)
         run
         expect 1 "" "$no_display DISPLAY and WAYLAND_DISPLAY are unset" ;;

@@ -2,15 +2,35 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Under openbox: Alt alone hands the keyboard to the menu bar, whose chosen
 # title shows highlighted; the falling piece holds while arrows walk the
-# menus, none of them moves it, and it goes on falling after Escape.
-# Usage: keyboard_mode_test.sh TARNIB SEND-DELETE-WINDOW PLAYFIELD-CELLS SCREENSHOT.png
+# menus, and none of them moves it. However the mode then ends, by CASE, the
+# piece goes on falling and the arrow keys move it again:
+#   escape   Escape;
+#   choice   帮助 → 操作提示 chosen with the keys, the help box closed;
+#   f1       F1, the help box closed with Escape;
+#   ctrl-q   Ctrl+Q, which ends the program;
+#   focus    another window takes the focus and the game's gets it back.
+# Usage: keyboard_mode_test.sh TARNIB SEND-DELETE-WINDOW PLAYFIELD-CELLS SCREENSHOT.png CASE
 source "$(dirname "$0")/lib.sh"
 with_window_manager=1
+case=$1
+other_pid=
+trap '[[ -n $other_pid ]] && kill "$other_pid" 2>/dev/null; cleanup' EXIT
 
 # Columns that hold a block in a map, as one word.
 block_columns() {
     awk '{ for (i = 1; i <= length($0); ++i) if (substr($0, i, 1) == "#") c[i] = 1 }
         END { for (i = 1; i <= 12; ++i) if (i in c) printf "%d,", i }' "$work/$1.cells"
+}
+leftmost_column() { block_columns "$1" | cut -d, -f1; }
+
+# The help box bears the main window's title; Escape closes it.
+close_help_box() {
+    wait_for_window 30 --name '^Tarnib1\.12$'
+    focus "$found"
+    press Escape
+    sleep 0.5
+    xdotool search --onlyvisible --name '^Tarnib1\.12$' | grep -vqx "$window" &&
+        fail "the help box stayed"
 }
 
 start_game
@@ -22,18 +42,47 @@ import -window "$window" -crop 120x20+0+0 "$work/menus-chosen.png" || fail "no s
 read_playfield 1 held
 press Right Left Right Left
 sleep 2
-take_screenshot
 read_playfield 1 still
 cmp -s "$work/held.cells" "$work/still.cells" ||
     fail "the playfield changed while the menu bar had the keys:
 $(paste "$work/held.cells" "$work/still.cells")"
 differing=$(compare -metric AE "$work/menus.png" "$work/menus-chosen.png" null: 2>&1)
 ((${differing%% *} > 0)) || fail "no menu title shows highlighted"
-press Escape
+
+case $case in
+    escape) press Escape ;;
+    choice)
+        press Right Return
+        sleep 0.3
+        press Return
+        close_help_box ;;
+    f1)
+        press F1
+        close_help_box ;;
+    ctrl-q)
+        press ctrl+q
+        expect_clean_exit "$(now_us)" "Ctrl+Q in the menu bar's keyboard mode"
+        exit 0 ;;
+    focus)
+        xmessage -name other "another window" &
+        other_pid=$!
+        wait_for_window 30 --name '^other$'
+        focus "$found"
+        sleep 0.3
+        focus "$window" ;;
+    *) fail "unknown case $case" ;;
+esac
+[[ $case == escape ]] || take_screenshot
 sleep 1.5
 read_playfield 1 moved
 (($(lowest_block moved) - $(lowest_block held) >= 2)) ||
-    fail "the piece did not go on falling after Escape"
+    fail "the piece did not go on falling after the mode ended ($case)"
 [[ $(block_columns moved) == "$(block_columns held)" ]] ||
     fail "an arrow taken by the menu bar moved the piece"
+press Left Left
+sleep 0.3
+read_playfield 1 left
+(($(leftmost_column moved) - $(leftmost_column left) >= 1)) ||
+    fail "the arrow keys did not reach the game after the mode ended ($case)"
+[[ $case == escape ]] && take_screenshot
 close_window

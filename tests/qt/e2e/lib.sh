@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared steps of the end-to-end tests: a private X server (of the colour
-# depth screen_depth, 24 unless the script sets it), with openbox when the
+# depth screen_depth, 24, and the size screen_size, 1280x1024, unless the
+# script sets them), with openbox when the
 # script sets with_window_manager=1 before start_game, the program on it, keys, the close request and the checks on how
 # the program ended. A test script sources it with its own arguments:
 #   PROGRAM SEND-DELETE-WINDOW PLAYFIELD-CELLS SCREENSHOT.png [test arguments...]
@@ -42,7 +43,7 @@ now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 
 start_x() {
     # Xvfb picks a free display and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "1280x1024x${screen_depth:-24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024}x${screen_depth:-24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 300); do
         [[ -s $work/display ]] && break

@@ -2,13 +2,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Under a PulseAudio server of its own whose only sink is a null sink, the
 # sink's monitor records silence before the game and sound after a landing.
-# Usage: sound_test.sh TARNIB SEND-DELETE-WINDOW PLAYFIELD-CELLS SCREENSHOT.png
+# Then, by CASE:
+#   landing  nothing more;
+#   stall    the server stops for 5 s: a landing meanwhile holds up nothing,
+#            the pieces keep falling one row each 0.4 s and the keys work;
+#            once it goes on, the next landing sounds; stopped again, the
+#            server keeps 文件 → 退出 from nothing;
+#   restart  the server is killed and a new one started: the next landing
+#            sounds.
+# Usage: sound_test.sh TARNIB SEND-DELETE-WINDOW PLAYFIELD-CELLS SCREENSHOT.png CASE
 source "$(dirname "$0")/lib.sh"
+case=$1
 sound_pid=
 record_pid=
 stop_sound() {
     [[ -n $record_pid ]] && kill "$record_pid" 2>/dev/null && wait "$record_pid" 2>/dev/null
     record_pid=
+    [[ -n $sound_pid ]] && kill -CONT "$sound_pid" 2>/dev/null
     [[ -n $sound_pid ]] && kill "$sound_pid" 2>/dev/null && wait "$sound_pid" 2>/dev/null
     sound_pid=
 }
@@ -19,17 +29,19 @@ trap 'stop_sound; cleanup' EXIT
 mkdir -m 700 "$work/runtime" "$work/home"
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
 unset PULSE_SERVER PULSE_SINK
-# As root it warns that it is not meant for root, and runs all the same.
-pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
-    --load="module-native-protocol-unix auth-anonymous=1" \
-    --load="module-null-sink sink_name=landing" >"$work/pulseaudio.log" 2>&1 &
-sound_pid=$!
-for _ in $(seq 100); do
-    pactl list short sinks 2>/dev/null | grep -q landing && break
-    kill -0 "$sound_pid" 2>/dev/null || fail "pulseaudio did not start: $(cat "$work/pulseaudio.log")"
-    sleep 0.1
-done
-pactl list short sinks 2>/dev/null | grep -q landing || fail "the null sink did not appear"
+start_sound() {
+    # As root it warns that it is not meant for root, and runs all the same.
+    pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
+        --load="module-native-protocol-unix auth-anonymous=1" \
+        --load="module-null-sink sink_name=landing" >>"$work/pulseaudio.log" 2>&1 &
+    sound_pid=$!
+    for _ in $(seq 100); do
+        pactl list short sinks 2>/dev/null | grep -q landing && return
+        kill -0 "$sound_pid" 2>/dev/null || fail "pulseaudio did not start: $(cat "$work/pulseaudio.log")"
+        sleep 0.1
+    done
+    fail "the null sink did not appear"
+}
 
 # Peak amplitude, 0 to 1, of a recording of the sink's monitor.
 record() { parec -d landing.monitor --latency-msec=20 --raw --format=s16le --rate=44100 --channels=1 >"$1" & record_pid=$!; }
@@ -41,20 +53,95 @@ peak() {
 }
 is_silent() { awk -v p="$1" 'BEGIN { exit !(p < 0.001) }'; }
 
+# The first row, counted from 1 at the top, that holds a block: the falling
+# piece's top while the stack lies lower. Usage: top_block NAME
+top_block() { grep -n '#' "$work/$1.cells" | head -n 1 | cut -d: -f1; }
+# The leftmost column of a block in the three rows from the top block down.
+left_block() {
+    local top
+    top=$(top_block "$1")
+    sed -n "${top},$((top + 2))p" "$work/$1.cells" |
+        awk '{ i = index($0, "#"); if (i && (!m || i < m)) m = i } END { print m }'
+}
+
+# Down until the piece has landed and the next one appears at the top, which
+# tells by the top block moving up; one landing at a time keeps the well from
+# filling.
+land() {
+    local previous=0 top
+    hold_key Down
+    for _ in $(seq 40); do
+        read_playfield 1 landing
+        top=$(top_block landing)
+        ((top < previous)) && break
+        previous=$top
+        sleep 0.1
+    done
+    stop_keys
+    ((top < previous)) || fail "no piece landed"
+}
+expect_landing_heard() {
+    record "$work/$1.raw"
+    land
+    # The beep follows the landing; the next piece appears first.
+    sleep 0.5
+    local level
+    level=$(peak "$work/$1.raw")
+    is_silent "$level" && fail "no sound after a landing ($1): peak $level"
+    echo "peak after a landing ($1): $level"
+}
+
+start_sound
 record "$work/before.raw"
 sleep 1
 quiet=$(peak "$work/before.raw")
 is_silent "$quiet" || fail "the null sink is not silent without the game: $quiet"
 
-record "$work/landing.raw"
 game_environment=(HOME="$work/home")
 start_game
-# Down all the way: the first piece lands within a few seconds.
-hold_key Down
-sleep 4
-stop_keys
-level=$(peak "$work/landing.raw")
+expect_landing_heard first
+case $case in
+    landing) ;;
+    stall)
+        kill -STOP "$sound_pid"
+        stopped_at=$(now_us)
+        # A landing rings the stopped server.
+        land
+        read_playfield 1 falling
+        sleep 1.2
+        read_playfield 1 fallen
+        rows=$(($(top_block fallen) - $(top_block falling)))
+        ((rows >= 2 && rows <= 4)) ||
+            fail "the piece fell $rows rows in 1.2 s with the server stopped"
+        press Left Left Left
+        sleep 0.2
+        read_playfield 1 moved
+        (($(left_block fallen) - $(left_block moved) >= 2)) ||
+            fail "the arrow keys did not move the piece with the server stopped"
+        # The stop lasts 5 s, or as long as the checks took.
+        left_us=$((5000000 - ($(now_us) - stopped_at)))
+        ((left_us > 0)) && sleep "$((left_us / 1000))e-3"
+        kill -CONT "$sound_pid"
+        # What the stopped server had been given before may sound now.
+        sleep 1
+        expect_landing_heard "after the stop"
+        kill -STOP "$sound_pid"
+        land
+        take_screenshot
+        press alt+f
+        sleep 0.3
+        press Return
+        expect_clean_exit "$(now_us)" "文件 → 退出 with the server stopped"
+        exit 0 ;;
+    restart)
+        kill -KILL "$sound_pid"
+        wait "$sound_pid" 2>/dev/null
+        sound_pid=
+        # A landing with no server at all, then a new one.
+        land
+        start_sound
+        expect_landing_heard "after the restart" ;;
+    *) fail "unknown case $case" ;;
+esac
 take_screenshot
-is_silent "$level" && fail "no sound after a landing: peak $level"
-echo "peak after a landing: $level"
 close_window

@@ -8,12 +8,16 @@
 #   keys      Weston nested in a private X server, whose keyboard it forwards:
 #             a few game keys, then 文件 → 退出 by keyboard, must end the
 #             program with exit code 0.
+#   minimise  the same nested Weston: after the title bar's minimise button
+#             the falling piece holds, and once the window switcher brings the
+#             window back it goes on falling.
 #
-# Usage: weston_test.sh headless|keys TARNIB SCREENSHOT.png
+# Usage: weston_test.sh headless|keys|minimise TARNIB SCREENSHOT.png [PLAYFIELD-CELLS]
 set -u
 mode=$1
 tarnib=$2
 screenshot=$3
+playfield_cells=${4:-}
 
 work=$(mktemp -d)  # mode 0700, as Wayland wants of XDG_RUNTIME_DIR
 pids=()
@@ -89,6 +93,30 @@ wait_for_panels() {
     fail "the window's panels never appeared on the compositor's screen"
 }
 
+# Reads the playfield off the compositor's screen into $work/NAME.cells (see
+# playfield_cells.cpp), sets $lowest to the row of its lowest block, and
+# finds the minimise button from the playfield's place.
+read_playfield() {
+    rm -f "$work"/shots/*.png
+    (cd "$work/shots" && weston-screenshooter >/dev/null 2>&1)
+    local shot=("$work"/shots/*.png)
+    [[ -f ${shot[0]} ]] || fail "no shot of the compositor's screen"
+    # Both panels' blue; the playfield is its right-hand part, and the cell
+    # reader looks for it right of the preview, 200 pixels in.
+    read -r width _ left top < <(convert "${shot[0]}" -alpha off -fill black \
+        +opaque '#0000ff' -fill white -opaque '#0000ff' -trim -format '%w %h %X %Y\n' info:)
+    local right=$((left + width))
+    convert "${shot[0]}" -crop "$((210 + 300))x430+$((right - 290 - 210))+$((top - 5))" +repage \
+        "$work/$1.png"
+    "$playfield_cells" "$work/$1.png" 1 >"$work/$1.cells" || {
+        cp "${shot[0]}" "$screenshot"
+        fail "cannot read the playfield ($1); see $screenshot"
+    }
+    lowest=$(grep -n '#' "$work/$1.cells" | tail -n 1 | cut -d: -f1)
+    title_bar_y=$((top - 34))
+    minimise_x=$((right + 34))
+}
+
 expect_quiet() {
     [[ -s $work/tarnib.log ]] && fail "the program wrote output"
 }
@@ -146,6 +174,42 @@ keys)
     [[ $status -eq 0 ]] || fail "exit code $status"
     expect_quiet
     echo "keys reached the program and its menu ended it with exit code 0"
+    ;;
+minimise)
+    start_xvfb
+    start_weston --backend=x11-backend.so
+    start_game
+    wait_for_panels
+    # Weston moves its pointer by the X pointer's steps, stopping at the
+    # screen's edges: from the top-left corner on, both agree.
+    xdotool mousemove 1000 700 sleep 0.2 mousemove 0 0 sleep 0.2
+    read_playfield before
+    # The minimise button on the title bar that Qt draws.
+    xdotool mousemove "$minimise_x" "$title_bar_y" sleep 0.3 click 1
+    sleep 8
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended while minimised"
+    rm -f "$work"/shots/*.png
+    (cd "$work/shots" && weston-screenshooter >/dev/null 2>&1)
+    shot=("$work"/shots/*.png)
+    blue=$(convert "${shot[0]}" -alpha off -fill black +opaque '#0000ff' -fill white \
+        -opaque '#0000ff' -format '%[fx:int(mean*w*h+0.5)]' info:)
+    ((blue < 1000)) || fail "the minimise button left the window on the screen"
+    xdotool keydown super key Tab sleep 0.3 keyup super
+    sleep 0.5
+    from=$lowest
+    read_playfield restored
+    # Eight seconds of falling would take the piece to the bottom. The toolkit
+    # learns only at its next paint, a tenth of a second on, that the window
+    # is gone; with the steps around the minimising and the restoring, up to
+    # five rows may fall.
+    ((lowest - from <= 5)) || fail "the piece fell $((lowest - from)) rows while minimised:
+$(paste "$work/before.cells" "$work/restored.cells")"
+    from=$lowest
+    sleep 1.5
+    read_playfield later
+    ((lowest - from >= 2)) || fail "the piece did not go on falling once restored"
+    cp "$work/later.png" "$screenshot"
+    echo "the piece held while minimised and fell on once restored"
     ;;
 *)
     fail "unknown mode $mode"

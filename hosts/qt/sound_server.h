@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A connection to the desktop's sound server that plays one event sound.
+// Its calls may block for as long as the server makes them wait, so only the
+// bell's own thread makes them.
+class SoundServer {
+public:
+    virtual ~SoundServer() = default;
+    // Connects anew, dropping any earlier connection; false where no server
+    // took the connection.
+    virtual bool Open() = 0;
+    // Plays the "bell" event on the open connection; false where it failed.
+    virtual bool Play() = 0;
+};
