@@ -131,10 +131,19 @@ export async function launch(name, { width = 800, height = 600, scale, phone = f
     };
 }
 
+// A condition read while the page navigates (a reload, say) counts as not
+// yet met.
+const navigating = (error) => /context was destroyed|navigat|Cannot find context/i.test(error.message);
+
 export async function waitFor(condition, message, { timeout = 10000, interval = 20 } = {}) {
     const deadline = Date.now() + timeout;
     for (;;) {
-        const value = await condition();
+        let value;
+        try {
+            value = await condition();
+        } catch (error) {
+            if (!navigating(error)) throw error;
+        }
         if (value) return value;
         if (Date.now() > deadline) throw new Error(message);
         await new Promise((resolve) => setTimeout(resolve, interval));
