@@ -46,9 +46,12 @@ test_packages=(
     clang libclang-rt-14-dev clang-format-14
     xvfb openbox xdotool x11-utils imagemagick weston pulseaudio pulseaudio-utils libcanberra-pulse sox
     desktop-file-utils appstream lintian man-db procps
-    chromium chromium-driver python3-selenium
+    chromium firefox-esr
     qtbase5-examples
 )
+# The page's tests run on node with npm's modules. A node from elsewhere
+# brings its own npm, which Debian's npm would conflict with.
+node_packages=(nodejs npm)
 
 fail() {
     echo "$*" >&2
@@ -110,6 +113,7 @@ install_test() {
         "${windows_test_packages[@]}"
     # Recommends stay in: ImageMagick reads SVG through one.
     install_missing "the test tools" -- "${package_packages[@]}" "${test_packages[@]}"
+    command -v npm >/dev/null || install_missing "node and npm" -- "${node_packages[@]}"
 }
 
 case "${1:-}" in

@@ -3,9 +3,9 @@
 # Installs the test tools and runs every check headless, one phase after the
 # other, stopping at the first that fails: the suite under AddressSanitizer
 # and UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the suite
-# as shipped, the web page in a headless browser, the Windows program under
-# Wine, the Debian package with lintian, and the format check. apt's and the
-# builds' output go to build-logs/, which a failure names.
+# as shipped, the web page in headless Chromium and Firefox, the Windows
+# program under Wine, the Debian package with lintian, and the format check.
+# apt's and the builds' output go to build-logs/, which a failure names.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
