@@ -172,6 +172,14 @@ const tarnibPage = (() => {
         latch(event.keyCode);
     });
 
+    // The touch pad and the well's gestures: a key-down as far as the game
+    // can tell.
+    function pressKey(code) {
+        startSound();
+        if (box.open || openMenu !== null) return;
+        latch(code);
+    }
+
     const focusBoard = () => canvases[0].focus({ preventScroll: true });
     canvases[0].addEventListener('pointerdown', (event) => {
         event.preventDefault();
@@ -236,7 +244,9 @@ const tarnibPage = (() => {
             if (openMenu === menu) hideMenu(true);
             else showMenu(menu, false);
         });
-        titleOf(menu).addEventListener('pointerenter', () => {
+        // A finger's tap enters the title too, and must not open it twice.
+        titleOf(menu).addEventListener('pointerenter', (event) => {
+            if (event.pointerType !== 'mouse') return;
             if (openMenu && openMenu !== menu) showMenu(menu, false);
         });
     }
@@ -353,13 +363,11 @@ const tarnibPage = (() => {
 
     // --- Drawing ---------------------------------------------------------
 
-    // Holds device pixels: the CSS size times the pixel ratio, rounded.
+    // Holds exactly the device pixels the canvas is shown in.
     function measureCanvas(index, height) {
         present();
         const canvas = canvases[index];
-        const ratio = window.devicePixelRatio || 1;
-        const width = Math.round(canvas.clientWidth * ratio);
-        const tall = Math.round(canvas.clientHeight * ratio);
+        const { width, height: tall } = tarnibDevicePixels.size(canvas);
         if (canvas.width !== width || canvas.height !== tall) {
             canvas.width = width;
             canvas.height = tall;
@@ -412,6 +420,7 @@ const tarnibPage = (() => {
         focusBoard();
     }
 
+    canvases.forEach(tarnibDevicePixels.watch);
     focusBoard();
 
     return {
@@ -423,6 +432,7 @@ const tarnibPage = (() => {
         beep,
         setScoreText,
         askYesNo,
+        pressKey,
         measureCanvas,
         fillRect,
         end,
