@@ -37,8 +37,11 @@ test_packages=(
     clang libclang-rt-14-dev clang-format-14
     xvfb openbox xdotool x11-utils imagemagick weston pulseaudio pulseaudio-utils libcanberra-pulse sox
     desktop-file-utils appstream lintian man-db procps
-    chromium chromium-driver python3-selenium
+    chromium firefox-esr
 )
+# The page's tests run on node with npm's modules. A node from elsewhere
+# brings its own npm, which Debian's npm would conflict with.
+node_packages=(nodejs npm)
 
 fail() {
     echo "$*" >&2
@@ -87,6 +90,7 @@ install_test() {
     install_web
     # Recommends stay in: ImageMagick reads SVG through one.
     install_missing "the test tools" -- "${package_packages[@]}" "${test_packages[@]}"
+    command -v npm >/dev/null || install_missing "node and npm" -- "${node_packages[@]}"
 }
 
 case "${1:-}" in

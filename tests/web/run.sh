@@ -1,13 +1,46 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the page and plays it in a headless Chromium, reading the board from
-# the canvas pixels, after installing the test tools when missing.
+# Builds the page and plays it in headless Chromium and Firefox, after
+# installing the test tools when missing. Prints one summary line; the build's
+# and the tests' output go to build-logs/, and a failure shows what failed.
+# Usage: tests/web/run.sh [TEST-FILE...]   (TARNIB_BROWSERS picks the browsers)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+logs="$root/build-logs"
+mkdir -p "$logs"
 
 "$root/scripts/setup.sh" test
 
-"$root/scripts/web.sh" build
-# Debian's Python, which has Debian's Selenium.
+fail() {
+    echo "$1" >&2
+    echo "The whole output is in $2" >&2
+    exit 1
+}
+
+build_log="$logs/web-build.log"
+"$root/scripts/web.sh" build >"$build_log" 2>&1 || {
+    tail -n 30 "$build_log" >&2
+    fail "Building the page failed." "$build_log"
+}
+
 cd "$root/tests/web"
-exec /usr/bin/python3 -m unittest -v test_page
+npm_log="$logs/web-npm.log"
+npm ci --no-audit --no-fund >"$npm_log" 2>&1 || {
+    tail -n 30 "$npm_log" >&2
+    fail "npm ci could not install the test modules." "$npm_log"
+}
+
+tests_log="$logs/web-tests.log"
+if node --test --test-concurrency=2 --test-reporter=spec "$@" >"$tests_log" 2>&1; then
+    passed=$(sed -n 's/^ℹ pass \([0-9]*\)$/\1/p' "$tests_log")
+    failed=$(sed -n 's/^ℹ fail \([0-9]*\)$/\1/p' "$tests_log")
+    echo "${passed:-0} passed, ${failed:-0} failed (${TARNIB_BROWSERS:-chromium firefox})"
+else
+    # The spec reporter closes with the failing tests and their errors.
+    if grep -q 'failing tests:' "$tests_log"; then
+        sed -n '/failing tests:/,$p' "$tests_log" >&2
+    else
+        tail -n 60 "$tests_log" >&2
+    fi
+    fail "The browser tests failed." "$tests_log"
+fi

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading and playing the game's page, on top of the harness: the score, the
+// open box, the menus, a board that holds still, the fall times, a game
+// dropped to its end, and a session that must end without console errors.
+import assert from 'node:assert/strict';
+import { cells, openGame, readBoard, sleep, waitFor } from './harness.mjs';
+
+export const score = (page) => page.$eval('#lblFenShu', (label) => label.textContent);
+
+// The open box as [title, text], or null.
+export const dialog = (page) => page.evaluate(() => {
+    const box = document.getElementById('box');
+    if (!box.open) return null;
+    return [document.getElementById('box-title').innerText, document.getElementById('box-text').innerText];
+});
+
+export const clickMenu = (page, id) => page.click(`#${id} .menu-title`);
+
+export const blocks = async (page) => cells(await readBoard(page));
+
+export async function assertBoardStill(page, ms) {
+    const before = await readBoard(page);
+    await sleep(ms);
+    assert.deepEqual(await readBoard(page), before, `the board moved within ${ms} ms`);
+}
+
+export async function assertGameGoesOn(page, timeout = 2000) {
+    const before = JSON.stringify(await readBoard(page));
+    await waitFor(async () => JSON.stringify(await readBoard(page)) !== before,
+        'the game did not go on', { timeout });
+}
+
+// Page times (s) at which the top of the blocks reached each new row.
+export const fallTimes = (page, rows) => page.evaluate((rows) => new Promise((done) => {
+    const canvas = document.getElementById('picPlay');
+    const w = Math.floor(canvas.width / 12), h = Math.floor(canvas.height / 19);
+    const context = canvas.getContext('2d');
+    const top = () => {
+        for (let y = 0; y < 19; ++y) {
+            const line = context.getImageData(0, y * h + (h >> 1), canvas.width, 1).data;
+            for (let x = 0; x < 12; ++x) {
+                const i = (x * w + (w >> 1)) * 4;
+                if (!(line[i] === 0 && line[i + 1] === 0 && line[i + 2] === 255)) return y;
+            }
+        }
+        return -1;
+    };
+    const samples = [];
+    let last = top();
+    const tick = () => {
+        const now = top();
+        if (now !== last) {
+            samples.push([performance.now() / 1000, now]);
+            last = now;
+        }
+        if (samples.length > rows) done(samples);
+        else requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+}), rows);
+
+export async function dropToGameOver(page) {
+    const deadline = Date.now() + 120000;
+    while ((await dialog(page)) === null) {
+        assert.ok(Date.now() < deadline, 'the game did not end');
+        for (let i = 0; i < 10; ++i) await page.keyboard.press('ArrowDown');
+    }
+}
+
+// Opens the game, runs the body with the session and closes it; the page
+// must have logged no error meanwhile.
+export async function withGame(name, url, options, body) {
+    const session = await openGame(name, url, options);
+    try {
+        await body(session);
+        assert.deepEqual(session.errors, []);
+    } finally {
+        await session.close();
+    }
+}
