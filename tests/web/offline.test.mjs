@@ -24,10 +24,9 @@ const piecesAppear = (page) =>
     waitFor(async () => (await blocks(page)).size > 0, 'no piece appeared', { timeout: 15000 });
 
 // The worker has cached the site and controls the page.
-const whenOffline = (page) => waitFor(() => page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    return navigator.serviceWorker.controller !== null;
-}), 'no service worker took the page');
+const whenOffline = (page) => waitFor(
+    () => page.evaluate(() => navigator.serviceWorker.controller !== null),
+    'no service worker took the page');
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
