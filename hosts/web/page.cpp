@@ -49,6 +49,10 @@ EM_JS(void, tarnib_fill_rect, (int canvas, int x, int y, int width, int height, 
 EM_ASYNC_JS(void, tarnib_end, (), {
     await tarnibPage.end();
 });
+
+EM_JS(std::uint32_t, tarnib_random_seed, (), {
+    return tarnibPage.randomSeed();
+});
 // clang-format on
 
 namespace page {
@@ -85,5 +89,7 @@ void FillRect(std::int32_t canvas, std::int32_t x, std::int32_t y, std::int32_t 
 }
 
 void End() { tarnib_end(); }
+
+std::uint32_t RandomSeed() { return tarnib_random_seed(); }
 
 }  // namespace page

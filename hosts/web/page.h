@@ -35,4 +35,7 @@ void FillRect(std::int32_t canvas, std::int32_t x, std::int32_t y, std::int32_t 
 // Stops the game for good; the page offers a new one. Never returns.
 void End();
 
+// 32 bits from the browser's cryptographic generator.
+std::uint32_t RandomSeed();
+
 }  // namespace page

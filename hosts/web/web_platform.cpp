@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "hosts/web/page.h"
@@ -23,7 +25,15 @@ void WebPlatform::SleepUntil(double deadline) { page::SleepUntil(deadline * 1000
 // performance.now(): monotonic, the clock the page's timers run on.
 double WebPlatform::Now() { return emscripten_get_now() / 1000.0; }
 
-void WebPlatform::Reseed(float seed) { random_.Reseed(seed); }
+// The browser's form of seeding from the clock: the clock's reading at the
+// start lies within a few hundred steps, so the page's generator gives the
+// seed instead. Its 32 bits are the float's, which the generator uses whole.
+void WebPlatform::Reseed(float) {
+    const std::uint32_t bits = page::RandomSeed();
+    float seed = 0;
+    std::memcpy(&seed, &bits, sizeof seed);
+    random_.Reseed(seed);
+}
 
 double WebPlatform::Random() { return random_.Next(); }
 

@@ -78,3 +78,22 @@ export async function withGame(name, url, options, body) {
         await session.close();
     }
 }
+
+// Records, from here on, the keydown and keyup events that reach the window
+// after the page's own handlers, with whether the page prevented them.
+export const recordKeys = (page) => page.evaluate(() => {
+    window.recordedKeys = [];
+    for (const type of ['keydown', 'keyup']) {
+        window.addEventListener(type, (event) => window.recordedKeys.push(
+            { type, key: event.key, prevented: event.defaultPrevented }));
+    }
+});
+export const recordedKeys = (page) => page.evaluate(() => window.recordedKeys);
+
+export const focusedId = (page) => page.evaluate(() => document.activeElement.id ||
+    document.activeElement.textContent);
+
+export async function pressAlt(page) {
+    await page.keyboard.down('Alt');
+    await page.keyboard.up('Alt');
+}

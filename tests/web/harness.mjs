@@ -2,7 +2,8 @@
 // What the page's tests share, in Chromium and in Firefox alike:
 //   serve(folder, {prefix, override})  the folder on 127.0.0.1 at a free port,
 //                                      under a sub-path, with files replaced
-//                                      or missing (override: name -> reply)
+//                                      or missing (override: name -> null or
+//                                      {type, body, delayMs})
 //   launch(name, {width, height, scale, phone})
 //                                      a fresh headless browser with its own
 //                                      profile; scale is the device pixel
@@ -38,18 +39,20 @@ const types = {
 };
 
 // override maps a file's name in the folder to null (answered 404) or to
-// {type, body} (either may be left out to keep the file's own).
+// {type, body, delayMs} (type or body left out keeps the file's own; delayMs
+// holds the answer back).
 export async function serve(folder = site, { prefix = '/', override = {} } = {}) {
     const server = createServer(async (request, response) => {
         const pathname = decodeURIComponent(new URL(request.url, 'http://host').pathname);
         let name = pathname.startsWith(prefix) ? pathname.slice(prefix.length) : null;
-        if (name === '') name = 'index.html';
+        if (name !== null && (name === '' || name.endsWith('/'))) name += 'index.html';
         const file = name === null ? null : path.join(folder, name);
         if (file === null || !file.startsWith(folder + path.sep) || override[name] === null) {
             response.writeHead(404).end();
             return;
         }
         const replaced = override[name] || {};
+        if (replaced.delayMs) await sleep(replaced.delayMs);
         try {
             const body = replaced.body ?? (await readFile(file));
             response.writeHead(200, {

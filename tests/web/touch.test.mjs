@@ -116,8 +116,13 @@ if (browsers.includes('chromium')) {
                 assert.equal(right, 12, 'holding → did not take the piece to the right wall');
             }));
 
-        test('↑ on the pad and a tap on the well turn the piece, ↓ drops it', () =>
+        test('↓ on the pad drops the piece, ↑ and a tap on the well turn it', () =>
             phone(390, 844, async ({ page }) => {
+                const from = await lowest(page);
+                for (let i = 0; i < 5; ++i) await tap(page, '#padDown');
+                await waitFor(async () => (await lowest(page)) >= from + 5, '↓ did not drop the piece',
+                    { timeout: 1500 });
+
                 for (const [what, turn] of [['↑', () => tap(page, '#padUp')], ['a tap', () => tap(page, '#picPlay')]]) {
                     // A shape that a quarter turn maps to itself shows nothing:
                     // such a piece is dropped for the next.
@@ -132,10 +137,6 @@ if (browsers.includes('chromium')) {
                     await waitFor(async () => shapeOf(await topPiece(page)) === wanted, `${what} did not turn the piece`,
                         { timeout: 1500 });
                 }
-                const from = await lowest(page);
-                for (let i = 0; i < 5; ++i) await tap(page, '#padDown');
-                await waitFor(async () => (await lowest(page)) >= from + 5, '↓ did not drop the piece',
-                    { timeout: 1500 });
             }));
 
         test('swipes on the well move the piece a column or a row for every cell', () =>

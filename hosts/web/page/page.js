@@ -20,7 +20,13 @@ const tarnibPage = (() => {
         ok: document.getElementById('box-ok'),
     };
     const menus = [...document.querySelectorAll('.menu')];
-    const panelBackColor = '#0000ff';
+    // The stylesheet's panel colour is the one every host shows, filled in
+    // at build time; the canvases take it at once so they never show black.
+    const panelBackColor = getComputedStyle(canvases[0]).backgroundColor;
+    for (const [index, context] of contexts.entries()) {
+        context.fillStyle = panelBackColor;
+        context.fillRect(0, 0, canvases[index].width, canvases[index].height);
+    }
 
     let caption = '';
     let helpText = '';
@@ -37,10 +43,12 @@ const tarnibPage = (() => {
     // --- Holds -----------------------------------------------------------
 
     let openMenu = null;
+    let highlightedMenu = null;
     let helpOpen = false;
     const freeWaiters = [];
 
-    const held = () => ended || openMenu !== null || helpOpen || document.hidden;
+    const held = () =>
+        ended || openMenu !== null || highlightedMenu !== null || helpOpen || document.hidden;
 
     function releaseIfFree() {
         if (held()) return;
@@ -48,9 +56,11 @@ const tarnibPage = (() => {
     }
 
     // Resolves once nothing holds the game; never after the game has ended.
-    function whenFree() {
-        if (!held()) return Promise.resolve();
-        return new Promise((resolve) => freeWaiters.push(resolve));
+    // A waiter wakes only after the handler that freed it has returned, and
+    // looks again: a hold that passes to the next (a menu to its box or to
+    // the next menu) leaves no gap in which the game runs.
+    async function whenFree() {
+        while (held()) await new Promise((resolve) => freeWaiters.push(resolve));
     }
 
     document.addEventListener('visibilitychange', releaseIfFree);
@@ -150,37 +160,72 @@ const tarnibPage = (() => {
     }
 
     const arrowKeys = new Set([37, 38, 39, 40]);
+    // Alt pressed and released with no key between starts the menu bar's
+    // keyboard mode, as on the desktop.
+    let altAlone = false;
 
     // The window sees every key first, as with key preview on the desktop.
     document.addEventListener('keydown', (event) => {
         startSound();
+        altAlone = event.key === 'Alt' && !event.repeat;
+        // Firefox would show its own menu bar at Alt.
+        if (event.key === 'Alt') event.preventDefault();
         if (box.open) return;
+        if (event.key === 'F1') {
+            event.preventDefault();
+            leaveMenus(false);
+            showHelp();
+            return;
+        }
         if (openMenu !== null) {
             menuKey(event);
             return;
         }
+        if (highlightedMenu !== null) {
+            menuBarKey(event);
+            return;
+        }
         if (event.altKey && !event.ctrlKey) {
-            const letter = event.key.toUpperCase();
-            const menu = menus.find((m) => titleOf(m).dataset.accessKey === letter);
+            const menu = menuOfAccessKey(event.key);
             if (menu) {
                 event.preventDefault();
                 showMenu(menu, true);
                 return;
             }
         }
+        if (event.key === 'Tab') {
+            event.preventDefault();
+            moveFocus();
+            return;
+        }
         if (arrowKeys.has(event.keyCode)) event.preventDefault();
         latch(event.keyCode);
+    });
+
+    document.addEventListener('keyup', (event) => {
+        if (event.key !== 'Alt') return;
+        event.preventDefault();
+        if (!altAlone || box.open) return;
+        altAlone = false;
+        if (openMenu !== null || highlightedMenu !== null) leaveMenus(true);
+        else highlightMenu(menus[0]);
     });
 
     // The touch pad and the well's gestures: a key-down as far as the game
     // can tell.
     function pressKey(code) {
         startSound();
-        if (box.open || openMenu !== null) return;
+        if (box.open || openMenu !== null || highlightedMenu !== null) return;
         latch(code);
     }
 
     const focusBoard = () => canvases[0].focus({ preventScroll: true });
+
+    // Tab and Shift+Tab move the focus between the two panels only.
+    function moveFocus() {
+        const next = document.activeElement === canvases[0] ? canvases[1] : canvases[0];
+        next.focus({ preventScroll: true });
+    }
     canvases[0].addEventListener('pointerdown', (event) => {
         event.preventDefault();
         focusBoard();
@@ -190,8 +235,11 @@ const tarnibPage = (() => {
 
     const titleOf = (menu) => menu.querySelector('.menu-title');
     const popupOf = (menu) => menu.querySelector('.menu-popup');
+    const menuOfAccessKey = (key) =>
+        menus.find((menu) => titleOf(menu).dataset.accessKey === key.toUpperCase());
 
     function showMenu(menu, focusItem) {
+        unhighlightMenu();
         if (openMenu && openMenu !== menu) hideMenu(false);
         openMenu = menu;
         titleOf(menu).setAttribute('aria-expanded', 'true');
@@ -208,13 +256,62 @@ const tarnibPage = (() => {
         releaseIfFree();
     }
 
+    // The menu bar's keyboard mode: a title is highlighted, no menu is open.
+    function highlightMenu(menu) {
+        unhighlightMenu();
+        highlightedMenu = menu;
+        titleOf(menu).classList.add('highlighted');
+        titleOf(menu).focus({ preventScroll: true });
+    }
+
+    function unhighlightMenu() {
+        if (!highlightedMenu) return;
+        titleOf(highlightedMenu).classList.remove('highlighted');
+        highlightedMenu = null;
+        releaseIfFree();
+    }
+
+    // Ends the keyboard mode and closes any menu, however either began.
+    function leaveMenus(refocus) {
+        const wasActive = openMenu !== null || highlightedMenu !== null;
+        hideMenu(false);
+        unhighlightMenu();
+        if (refocus && wasActive) focusBoard();
+    }
+
+    function menuBarKey(event) {
+        const index = menus.indexOf(highlightedMenu);
+        switch (event.key) {
+            case 'Escape':
+                leaveMenus(true);
+                break;
+            case 'ArrowLeft':
+            case 'ArrowRight': {
+                const step = event.key === 'ArrowLeft' ? -1 : 1;
+                highlightMenu(menus[(index + step + menus.length) % menus.length]);
+                break;
+            }
+            case 'ArrowUp':
+            case 'ArrowDown':
+            case 'Enter':
+            case ' ':
+                showMenu(highlightedMenu, true);
+                break;
+            default: {
+                const menu = menuOfAccessKey(event.key);
+                if (!menu) return;
+                showMenu(menu, true);
+            }
+        }
+        event.preventDefault();
+    }
+
     function menuKey(event) {
         const index = menus.indexOf(openMenu);
         const items = [...popupOf(openMenu).querySelectorAll('button')];
         const at = items.indexOf(document.activeElement);
         switch (event.key) {
             case 'Escape':
-            case 'Alt':
                 hideMenu(true);
                 break;
             case 'ArrowLeft':
@@ -252,21 +349,29 @@ const tarnibPage = (() => {
     }
     document.addEventListener('pointerdown', (event) => {
         if (openMenu && !openMenu.contains(event.target)) hideMenu(false);
+        unhighlightMenu();
     });
+    // The desktop's menu bar leaves its mode when the window loses the focus.
+    window.addEventListener('blur', () => leaveMenus(false));
 
     document.getElementById('mnuExit').addEventListener('click', () => {
-        hideMenu(false);
+        leaveMenus(false);
         end();
     });
     document.getElementById('mnuTopic').addEventListener('click', () => {
-        hideMenu(false);
+        leaveMenus(false);
+        showHelp();
+    });
+
+    function showHelp() {
+        if (helpOpen || ended) return;
         helpOpen = true;
         showBox(caption, helpText, ['ok']).then(() => {
             helpOpen = false;
             focusBoard();
             releaseIfFree();
         });
-    });
+    }
 
     // --- Boxes -----------------------------------------------------------
 
@@ -277,11 +382,13 @@ const tarnibPage = (() => {
         for (const [name, button] of Object.entries(boxButtons)) {
             button.hidden = !buttons.includes(name);
         }
-        const fallback = buttons.includes('no') ? 'no' : 'ok';
+        const shown = buttons.map((name) => boxButtons[name]);
+        // Escape closes a box that only informs; a question waits for its answer.
+        const onEscape = buttons.length === 1 ? buttons[0] : null;
         return new Promise((resolve) => {
             const answer = (name) => {
                 box.removeEventListener('click', onClick);
-                box.removeEventListener('keydown', onKey);
+                window.removeEventListener('keydown', onKey, true);
                 box.removeEventListener('cancel', onCancel);
                 box.close();
                 resolve(name);
@@ -290,24 +397,35 @@ const tarnibPage = (() => {
                 const button = event.target.closest('button');
                 if (button && !button.hidden) answer(button.value);
             };
-            // Return always takes the first button; Y and N answer at once.
+            // Every key is the box's while it is open, and none goes on to
+            // the game: Return takes the focused button, a button's letter
+            // answers at once, Tab moves between the buttons.
             const onKey = (event) => {
-                const key = event.key.toLowerCase();
-                if (key === 'enter') answer(buttons[0]);
-                else if (key === 'y' && buttons.includes('yes')) answer('yes');
-                else if (key === 'n' && buttons.includes('no')) answer('no');
-                else return;
+                const focused = shown.indexOf(document.activeElement);
+                const byLetter = shown.find((button) =>
+                    button.dataset.accessKey === event.key.toUpperCase());
                 event.preventDefault();
+                event.stopPropagation();
+                if (event.key === 'Enter' || event.key === ' ') {
+                    answer(shown[Math.max(focused, 0)].value);
+                } else if (byLetter && !event.ctrlKey && !event.metaKey) {
+                    answer(byLetter.value);
+                } else if (event.key === 'Escape' && onEscape) {
+                    answer(onEscape);
+                } else if (event.key === 'Tab') {
+                    const step = event.shiftKey ? -1 : 1;
+                    shown[(Math.max(focused, 0) + step + shown.length) % shown.length].focus();
+                }
             };
             const onCancel = (event) => {
                 event.preventDefault();
-                answer(fallback);
+                if (onEscape) answer(onEscape);
             };
             box.addEventListener('click', onClick);
-            box.addEventListener('keydown', onKey);
+            window.addEventListener('keydown', onKey, true);
             box.addEventListener('cancel', onCancel);
             box.showModal();
-            boxButtons[buttons[0]].focus();
+            shown[0].focus();
         });
     }
 
@@ -410,15 +528,37 @@ const tarnibPage = (() => {
     }
 
     function attach(captionText, help, keyLatch) {
+        attached = true;
         caption = captionText;
         helpText = help;
         setKeyLatch = keyLatch;
-        for (const [index, context] of contexts.entries()) {
-            context.fillStyle = panelBackColor;
-            context.fillRect(0, 0, canvases[index].width, canvases[index].height);
-        }
         focusBoard();
     }
+
+    // The browser's form of seeding from the clock: performance.now() at the
+    // start would give the first game of a load one of a few hundred seeds.
+    const randomSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
+
+    // --- Loading ---------------------------------------------------------
+
+    // A module that cannot load (no WebAssembly, tarnib.js or tarnib.wasm
+    // missing or damaged) says so where the board would be.
+    let attached = false;
+
+    function showLoadFailure() {
+        if (attached) return;
+        document.getElementById('loadFailed').hidden = false;
+        canvases[0].hidden = true;
+    }
+
+    if (typeof WebAssembly !== 'object') showLoadFailure();
+    window.addEventListener('unhandledrejection', showLoadFailure);
+    window.addEventListener('error', showLoadFailure);
+    // A tarnib.js that never ran defines no Module by the page's load.
+    window.addEventListener('load', () => {
+        if (typeof Module === 'undefined') showLoadFailure();
+    });
+
 
     canvases.forEach(tarnibDevicePixels.watch);
     focusBoard();
@@ -436,5 +576,6 @@ const tarnibPage = (() => {
         measureCanvas,
         fillRect,
         end,
+        randomSeed,
     };
 })();

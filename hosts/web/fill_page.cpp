@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Run at build time: copies a page template, replacing each @Name@ with the
+// text or colour of that name that every host shows, so the page carries no
+// copy of its own. For a caption with an access key, @Name@ is the caption
+// with the key underlined and @Name.key@ the key's letter.
+// Usage: fill_page TEMPLATE OUTPUT
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "ui/texts.h"
+
+namespace {
+
+constexpr std::string_view NameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz.";
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+// 0x00BBGGRR as CSS writes it.
+std::string CssColor(std::int32_t color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", color & 0xff, (color >> 8) & 0xff,
+                  (color >> 16) & 0xff);
+    return text;
+}
+
+void AddCaption(std::map<std::string, std::string>& values, const std::string& name,
+                std::string_view caption) {
+    const auto mark = caption.find('&');
+    if (mark == std::string_view::npos || mark + 1 >= caption.size()) {
+        values[name] = Escaped(caption);
+        return;
+    }
+    const std::string_view key = caption.substr(mark + 1, 1);
+    values[name] = Escaped(caption.substr(0, mark)) + "<u>" + Escaped(key) + "</u>" +
+                   Escaped(caption.substr(mark + 2));
+    values[name + ".key"] = Escaped(key);
+}
+
+std::map<std::string, std::string> Values() {
+    std::map<std::string, std::string> values;
+    AddCaption(values, "Caption", Caption);
+    AddCaption(values, "FileMenuCaption", FileMenuCaption);
+    AddCaption(values, "ExitItemCaption", ExitItemCaption);
+    AddCaption(values, "HelpMenuCaption", HelpMenuCaption);
+    AddCaption(values, "TopicItemCaption", TopicItemCaption);
+    AddCaption(values, "OkButtonCaption", OkButtonCaption);
+    AddCaption(values, "YesButtonCaption", YesButtonCaption);
+    AddCaption(values, "NoButtonCaption", NoButtonCaption);
+    AddCaption(values, "WindowDescription", WindowDescription);
+    AddCaption(values, "PlayPanelName", PlayPanelName);
+    AddCaption(values, "PlayPanelDescription", PlayPanelDescription);
+    AddCaption(values, "NextPanelName", NextPanelName);
+    AddCaption(values, "NextPanelDescription", NextPanelDescription);
+    AddCaption(values, "ScoreLabelDescription", ScoreLabelDescription);
+    AddCaption(values, "LeftButtonName", LeftButtonName);
+    AddCaption(values, "TurnButtonName", TurnButtonName);
+    AddCaption(values, "RightButtonName", RightButtonName);
+    AddCaption(values, "DownButtonName", DownButtonName);
+    values["PanelBackColor"] = CssColor(PanelBackColor);
+    return values;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "Usage: fill_page TEMPLATE OUTPUT\n";
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    const std::string page{std::istreambuf_iterator<char>(in), {}};
+    if (!in) {
+        std::cerr << "fill_page: cannot read " << argv[1] << '\n';
+        return 1;
+    }
+    const auto values = Values();
+    std::string out;
+    std::size_t at = 0;
+    for (;;) {
+        const auto open = page.find('@', at);
+        if (open == std::string::npos) break;
+        const auto close = page.find('@', open + 1);
+        if (close == std::string::npos) break;
+        const std::string name = page.substr(open + 1, close - open - 1);
+        // Other uses of '@' (a CSS rule such as @media) stay as they are.
+        if (name.empty() || name.find_first_not_of(NameCharacters) != std::string::npos) {
+            out.append(page, at, close - at);
+            at = close;
+            continue;
+        }
+        const auto value = values.find(name);
+        if (value == values.end()) {
+            std::cerr << "fill_page: " << argv[1] << " names no known text: @" << name << "@\n";
+            return 1;
+        }
+        out.append(page, at, open - at);
+        out += value->second;
+        at = close + 1;
+    }
+    out.append(page, at, std::string::npos);
+    std::ofstream file(argv[2], std::ios::binary);
+    file << out;
+    if (!file.flush()) {
+        std::cerr << "fill_page: cannot write " << argv[2] << '\n';
+        return 1;
+    }
+}

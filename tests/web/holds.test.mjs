@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Holds pass from a menu to what it opens with no gap, and the menu bar's
+// keyboard mode (Alt alone, arrows, Escape, F1) as on the desktop.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { browsers, readBoard, serve, sleep, waitFor } from './harness.mjs';
+import {
+    assertBoardStill, assertGameGoesOn, clickMenu, dialog, focusedId, pressAlt, recordKeys,
+    recordedKeys, withGame,
+} from './game.mjs';
+
+let server;
+before(async () => { server = await serve(); });
+after(() => server.close());
+
+// Opens a menu, holds it a second, then does what passes the hold on; the
+// board must stand as it stood when the menu opened.
+const passes = {
+    'the help menu to its box': async (page) => {
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('h');
+        await page.keyboard.up('Alt');
+        const board = await readBoard(page);
+        await sleep(1000);
+        await page.keyboard.press('Enter');
+        await waitFor(() => dialog(page), 'no help box');
+        return board;
+    },
+    'the file menu to the exit': async (page) => {
+        await clickMenu(page, 'mnuFile');
+        const board = await readBoard(page);
+        await sleep(1000);
+        await page.click('#mnuExit');
+        return board;
+    },
+    'a menu to the next and back by the arrows': async (page) => {
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('f');
+        await page.keyboard.up('Alt');
+        const board = await readBoard(page);
+        for (const key of ['ArrowRight', 'ArrowLeft', 'ArrowRight']) {
+            await sleep(500);
+            await page.keyboard.press(key);
+        }
+        return board;
+    },
+};
+
+for (const name of browsers) {
+    describe(name, { timeout: 180000 }, () => {
+        const play = (body) => withGame(name, server.url, {}, body);
+
+        for (const [what, pass] of Object.entries(passes)) {
+            test(`the hold passes from ${what} without a gap`, () => play(async ({ page }) => {
+                const board = await pass(page);
+                await sleep(600);
+                assert.deepEqual(await readBoard(page), board, 'the game ran between the holds');
+            }));
+        }
+
+        test('Alt alone highlights 文件, the arrows walk the menus, the game holds and Escape leaves', () =>
+            play(async ({ page }) => {
+                await recordKeys(page);
+                await pressAlt(page);
+                assert.equal(await focusedId(page), '文件(F)');
+                await assertBoardStill(page, 1000);
+                await page.keyboard.press('ArrowRight');
+                assert.equal(await focusedId(page), '帮助(H)');
+                await page.keyboard.press('ArrowRight');
+                assert.equal(await focusedId(page), '文件(F)');
+                await page.keyboard.press('ArrowDown');
+                assert.ok(await page.$eval('#mnuExit', (item) => item.checkVisibility()));
+                await assertBoardStill(page, 600);
+                await page.keyboard.press('Escape');
+                await assertGameGoesOn(page);
+
+                await pressAlt(page);
+                await assertBoardStill(page, 600);
+                await page.keyboard.press('Escape');
+                await assertGameGoesOn(page);
+                // Firefox shows its own menu bar at an Alt it is let have.
+                const alts = (await recordedKeys(page)).filter((event) => event.key === 'Alt');
+                assert.equal(alts.length, 4);
+                assert.ok(alts.every((event) => event.prevented), JSON.stringify(alts));
+            }));
+
+        test('F1 opens 操作提示 in place of the browser\'s help, also from the menu bar', () =>
+            play(async ({ page }) => {
+                await recordKeys(page);
+                for (const start of [async () => {}, () => pressAlt(page)]) {
+                    await start();
+                    await page.keyboard.press('F1');
+                    const [, text] = await waitFor(() => dialog(page), 'F1 opened no help box');
+                    assert.ok(text.startsWith('键盘控制方法：'), text);
+                    await assertBoardStill(page, 600);
+                    await page.keyboard.press('Escape');
+                    assert.equal(await dialog(page), null);
+                    await assertGameGoesOn(page);
+                }
+                const f1 = (await recordedKeys(page)).filter((e) => e.key === 'F1' && e.type === 'keydown');
+                assert.equal(f1.length, 2);
+                assert.ok(f1.every((event) => event.prevented));
+            }));
+    });
+}
