@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { browsers, serve, sleep, waitFor } from './harness.mjs';
-import { assertGameGoesOn, blocks, dialog, withGame } from './game.mjs';
+import { assertGameGoesOn, blocks, dialog, dropToGameOver, withGame } from './game.mjs';
 
 const coordinates = (set) => [...set].map((cell) => cell.split(',').map(Number));
 const leftmost = async (page) => Math.min(...coordinates(await blocks(page)).map(([x]) => x));
@@ -177,6 +177,18 @@ if (browsers.includes('chromium')) {
                 await Promise.all([page.waitForNavigation(), tap(page, '#newGame')]);
                 await waitFor(async () => !(await shown('#ended')) && (await blocks(page)).size > 0,
                     'no new game');
+            }));
+
+        test('the end-of-game question answers by touch', () =>
+            phone(844, 390, async ({ page }) => {
+                await dropToGameOver(page);
+                assert.deepEqual(await dialog(page), ['游戏结束', '您是否继续玩游戏？']);
+                const yes = await rectOf(page, '#box-yes');
+                assert.ok(yes.bottom <= 390 && yes.right <= 844, '是 is off the screen');
+                await tap(page, '#box-yes');
+                await waitFor(async () => (await dialog(page)) === null &&
+                    (await page.$eval('#lblFenShu', (label) => label.textContent)) === '得分: 0' &&
+                    (await blocks(page)).size > 0 && (await blocks(page)).size <= 5, 'no new game');
             }));
 
         // Headless Chromium performs no double-tap zoom, pull to reload or long
