@@ -130,6 +130,7 @@ test('the manifest names the game, starts where it lies and has the icons an ins
     for (const size of ['192', '512', '512 maskable']) assert.ok(sizes.has(size), `no ${size} icon`);
 });
 
+// Firefox installs no web apps and has no such check to ask.
 if (browsers.includes('chromium')) {
     test('chromium finds the site installable from a sub-path', { timeout: 60000 }, async () => {
         const server = await serve(site, { prefix });

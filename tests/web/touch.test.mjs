@@ -55,6 +55,7 @@ let server;
 before(async () => { server = await serve(); });
 after(() => server.close());
 
+// Phone emulation with touch is Chromium's only; Firefox's protocol has none.
 if (browsers.includes('chromium')) {
     describe('chromium as a phone', { timeout: 180000 }, () => {
         const phone = (width, height, body) =>
