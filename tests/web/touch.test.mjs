@@ -157,8 +157,10 @@ if (browsers.includes('chromium')) {
         test('menus, the help box and the end of a game work by touch', () =>
             phone(390, 844, async ({ page }) => {
                 const shown = (selector) => page.$eval(selector, (element) => element.checkVisibility());
-                await tap(page, '#mnuFile .menu-title');
-                assert.ok(await shown('#mnuExit'));
+                // The bar is a dozen pixels high here; a finger may land just below it.
+                const file = await rectOf(page, '#mnuFile .menu-title');
+                await page.touchscreen.tap(file.left + file.width / 2, file.bottom + 6);
+                assert.ok(await shown('#mnuExit'), 'a tap just below 文件 did not open it');
                 // From one open menu to the other with a tap.
                 await tap(page, '#mnuHelp .menu-title');
                 assert.ok(await shown('#mnuTopic'), 'a tap on 帮助 with 文件 open did not open 帮助');
