@@ -33,5 +33,12 @@ inline constexpr std::string_view GameOverPrompt = "您是否继续玩游戏？"
 inline constexpr std::string_view ScoreLimitTitle = "令人惊叹的得分！";
 inline constexpr std::string_view ScoreLimitPrompt = "您是否重新开始玩游戏？";
 
+// The touch pad's arrows, by the names screen readers announce; only the page
+// shows the pad, on a touch screen.
+inline constexpr std::string_view LeftButtonName = "左移";
+inline constexpr std::string_view TurnButtonName = "旋转";
+inline constexpr std::string_view RightButtonName = "右移";
+inline constexpr std::string_view DownButtonName = "下移";
+
 // The keys and the credits, one line break between lines and none at the end.
 std::string HelpText();

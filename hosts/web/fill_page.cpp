@@ -81,6 +81,10 @@ std::map<std::string, std::string> Values() {
     AddCaption(values, "NextPanelName", NextPanelName);
     AddCaption(values, "NextPanelDescription", NextPanelDescription);
     AddCaption(values, "ScoreLabelDescription", ScoreLabelDescription);
+    AddCaption(values, "LeftButtonName", LeftButtonName);
+    AddCaption(values, "TurnButtonName", TurnButtonName);
+    AddCaption(values, "RightButtonName", RightButtonName);
+    AddCaption(values, "DownButtonName", DownButtonName);
     values["PanelBackColor"] = CssColor(PanelBackColor);
     return values;
 }

@@ -4,9 +4,10 @@
 #include <emscripten.h>
 
 // clang-format off
-EM_JS(void, tarnib_attach, (const char* caption, const char* helpText, std::int16_t* keyLatch), {
+EM_ASYNC_JS(void, tarnib_attach, (const char* caption, const char* helpText, std::int16_t* keyLatch), {
     tarnibPage.attach(UTF8ToString(caption), UTF8ToString(helpText),
                       (code) => { HEAP16[keyLatch >> 1] = code; });
+    await tarnibDevicePixels.whenReported();
 });
 
 EM_JS(int, tarnib_process_events_at_once, (), {

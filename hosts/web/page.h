@@ -9,7 +9,8 @@
 
 namespace page {
 
-// Hands the page the texts it shows and the key latch it writes.
+// Hands the page the texts it shows and the key latch it writes; returns once
+// the browser has told the sizes its canvases are shown at.
 void Attach(const char* caption, const char* helpText, std::int16_t* keyLatch);
 
 // Lets the browser deliver what is pending; returns once nothing holds the

@@ -211,6 +211,14 @@ const tarnibPage = (() => {
         else highlightMenu(menus[0]);
     });
 
+    // The touch pad and the well's gestures: a key-down as far as the game
+    // can tell.
+    function pressKey(code) {
+        startSound();
+        if (box.open || openMenu !== null || highlightedMenu !== null) return;
+        latch(code);
+    }
+
     const focusBoard = () => canvases[0].focus({ preventScroll: true });
 
     // Tab and Shift+Tab move the focus between the two panels only.
@@ -338,7 +346,9 @@ const tarnibPage = (() => {
             if (openMenu === menu) hideMenu(true);
             else showMenu(menu, false);
         });
-        titleOf(menu).addEventListener('pointerenter', () => {
+        // A finger's tap enters the title too, and must not open it twice.
+        titleOf(menu).addEventListener('pointerenter', (event) => {
+            if (event.pointerType !== 'mouse') return;
             if (openMenu && openMenu !== menu) showMenu(menu, false);
         });
     }
@@ -479,13 +489,11 @@ const tarnibPage = (() => {
 
     // --- Drawing ---------------------------------------------------------
 
-    // Holds device pixels: the CSS size times the pixel ratio, rounded.
+    // Holds exactly the device pixels the canvas is shown in.
     function measureCanvas(index, height) {
         present();
         const canvas = canvases[index];
-        const ratio = window.devicePixelRatio || 1;
-        const width = Math.round(canvas.clientWidth * ratio);
-        const tall = Math.round(canvas.clientHeight * ratio);
+        const { width, height: tall } = tarnibDevicePixels.size(canvas);
         if (canvas.width !== width || canvas.height !== tall) {
             canvas.width = width;
             canvas.height = tall;
@@ -559,6 +567,8 @@ const tarnibPage = (() => {
         if (typeof Module === 'undefined') showLoadFailure();
     });
 
+
+    canvases.forEach(tarnibDevicePixels.watch);
     focusBoard();
 
     return {
@@ -570,6 +580,7 @@ const tarnibPage = (() => {
         beep,
         setScoreText,
         askYesNo,
+        pressKey,
         measureCanvas,
         fillRect,
         end,

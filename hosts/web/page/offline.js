@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// After one visit the page plays offline: the service worker keeps the whole
+// site. Opened from disk it cannot load at all, so it says how to serve it.
+'use strict';
+
+(() => {
+    if (location.protocol === 'file:') {
+        const line = document.createElement('p');
+        line.id = 'fromDisk';
+        line.textContent = '本页须经网页服务器打开：在源码目录运行 scripts/web.sh，再访问它给出的地址。';
+        document.body.prepend(line);
+        document.body.classList.add('from-disk');
+        return;
+    }
+    if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('sw.js').catch(() => {
+            // Without a worker the page still plays; it only needs the network.
+        });
+    }
+})();

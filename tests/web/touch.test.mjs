@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Phones and tablets, in Chromium's phone emulation with touch: the window
+// fitted to the screen with the touch pad beside or below it, the pad and the
+// well's gestures as arrow keys, menus and boxes by touch, a page that stays
+// put; and a desktop browser that shows no pad.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { browsers, serve, sleep, waitFor } from './harness.mjs';
+import { assertGameGoesOn, blocks, dialog, dropToGameOver, withGame } from './game.mjs';
+
+const coordinates = (set) => [...set].map((cell) => cell.split(',').map(Number));
+const leftmost = async (page) => Math.min(...coordinates(await blocks(page)).map(([x]) => x));
+const lowest = async (page) => Math.max(...coordinates(await blocks(page)).map(([, y]) => y));
+const normalised = (cells) => {
+    const left = Math.min(...cells.map(([x]) => x)), top = Math.min(...cells.map(([, y]) => y));
+    return cells.map(([x, y]) => `${x - left},${y - top}`).sort().join(' ');
+};
+const shapeOf = (set) => normalised(coordinates(set));
+// The falling piece while it is near the top, apart from any landed blocks.
+const topPiece = async (page) =>
+    new Set([...(await blocks(page))].filter((cell) => Number(cell.split(',')[1]) <= 9));
+// A clockwise quarter turn, rows counted downwards.
+const turnedShapeOf = (set) => normalised(coordinates(set).map(([x, y]) => [-y, x]));
+
+const rectOf = (page, selector) => page.$eval(selector, (element) => {
+    const { left, top, right, bottom, width, height } = element.getBoundingClientRect();
+    return { left, top, right, bottom, width, height };
+});
+const centreOf = async (page, selector) => {
+    const rect = await rectOf(page, selector);
+    return [rect.left + rect.width / 2, rect.top + rect.height / 2];
+};
+const tap = async (page, selector) => page.touchscreen.tap(...(await centreOf(page, selector)));
+
+// A finger drawn across the well from its middle by so many cells.
+async function swipe(page, columns, rows) {
+    const well = await rectOf(page, '#picPlay');
+    const [x, y] = [well.left + well.width / 2, well.top + well.height / 3];
+    const steps = 12;
+    await page.touchscreen.touchStart(x, y);
+    for (let step = 1; step <= steps; ++step) {
+        await page.touchscreen.touchMove(x + (columns * well.width / 12) * step / steps,
+            y + (rows * well.height / 19) * step / steps);
+    }
+    await page.touchscreen.touchEnd();
+}
+
+// Waits until the piece's leftmost column has changed, and gives it.
+const columnAfter = (page, from) => waitFor(async () => {
+    const now = await leftmost(page);
+    return now !== from && now;
+}, 'the piece did not move sideways');
+
+let server;
+before(async () => { server = await serve(); });
+after(() => server.close());
+
+// Phone emulation with touch is Chromium's only; Firefox's protocol has none.
+if (browsers.includes('chromium')) {
+    describe('chromium as a phone', { timeout: 180000 }, () => {
+        const phone = (width, height, body) =>
+            withGame('chromium', server.url, { width, height, phone: true }, body);
+
+        for (const [width, height] of [[390, 844], [844, 390], [360, 640], [768, 1024], [1024, 768]]) {
+            test(`at ${width} × ${height} the whole window fits the screen, the pad beside or below it`, () =>
+                phone(width, height, async ({ page }) => {
+                    assert.match(await page.$eval('meta[name=viewport]', (meta) => meta.content),
+                        /width=device-width/);
+                    const screen = await page.evaluate(() => ({
+                        width: window.innerWidth, height: window.innerHeight, scale: visualViewport.scale,
+                        scrollWidth: document.documentElement.scrollWidth,
+                        scrollHeight: document.documentElement.scrollHeight,
+                    }));
+                    assert.deepEqual([screen.width, screen.height, screen.scale], [width, height, 1]);
+                    assert.ok(screen.scrollWidth <= width && screen.scrollHeight <= height,
+                        `the page scrolls: ${screen.scrollWidth} × ${screen.scrollHeight}`);
+
+                    const frame = await rectOf(page, '#frmTarnib');
+                    const well = await rectOf(page, '#picPlay-frame');
+                    const pad = await rectOf(page, '#touchPad');
+                    for (const box of [frame, well, pad]) {
+                        assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height,
+                            `off the screen: ${JSON.stringify(box)}`);
+                    }
+                    // Menu bar, preview, score and well scale as one.
+                    assert.ok(Math.abs(frame.width / frame.height - 632 / 452) < 0.01, JSON.stringify(frame));
+                    assert.ok(Math.max(frame.width / width, frame.height / height) > 0.55,
+                        `the window uses too little of the screen: ${JSON.stringify(frame)}`);
+                    if (width > height) assert.ok(pad.left >= frame.right, 'the pad is not beside the window');
+                    else assert.ok(pad.top >= frame.bottom, 'the pad is not below the window');
+                }));
+        }
+
+        test('the pad has four buttons named for what they do', () =>
+            phone(390, 844, async ({ page }) => {
+                for (const [name, text] of [['左移', '←'], ['旋转', '↑'], ['右移', '→'], ['下移', '↓']]) {
+                    const button = await page.$(`aria/${name}[role="button"]`);
+                    assert.ok(button, `no button named ${name}`);
+                    assert.equal(await button.evaluate((element) => element.textContent), text);
+                    assert.ok(await button.evaluate((element) => element.checkVisibility()));
+                }
+            }));
+
+        test('a tap on the pad moves the piece a column, and a held button repeats', () =>
+            phone(390, 844, async ({ page }) => {
+                const start = await leftmost(page);
+                await tap(page, '#padLeft');
+                assert.equal(await columnAfter(page, start), start - 1);
+                await sleep(300);
+                assert.equal(await leftmost(page), start - 1, 'one tap moved the piece more than once');
+
+                // Held for a second, the button repeats until the wall stops it.
+                await page.touchscreen.touchStart(...(await centreOf(page, '#padRight')));
+                await sleep(1200);
+                await page.touchscreen.touchEnd();
+                const right = Math.max(...coordinates(await blocks(page)).map(([x]) => x));
+                assert.equal(right, 12, 'holding → did not take the piece to the right wall');
+            }));
+
+        test('↓ on the pad drops the piece, ↑ and a tap on the well turn it', () =>
+            phone(390, 844, async ({ page }) => {
+                const from = await lowest(page);
+                for (let i = 0; i < 5; ++i) await tap(page, '#padDown');
+                await waitFor(async () => (await lowest(page)) >= from + 5, '↓ did not drop the piece',
+                    { timeout: 1500 });
+
+                for (const [what, turn] of [['↑', () => tap(page, '#padUp')], ['a tap', () => tap(page, '#picPlay')]]) {
+                    // A shape that a quarter turn maps to itself shows nothing:
+                    // such a piece is dropped for the next.
+                    let piece = await topPiece(page);
+                    while (turnedShapeOf(piece) === shapeOf(piece)) {
+                        for (let i = 0; i < 20; ++i) await tap(page, '#padDown');
+                        await sleep(500);
+                        piece = await topPiece(page);
+                    }
+                    const wanted = turnedShapeOf(piece);
+                    await turn();
+                    await waitFor(async () => shapeOf(await topPiece(page)) === wanted, `${what} did not turn the piece`,
+                        { timeout: 1500 });
+                }
+            }));
+
+        test('swipes on the well move the piece a column or a row for every cell', () =>
+            phone(390, 844, async ({ page }) => {
+                const start = await leftmost(page);
+                await swipe(page, -3.4, 0);
+                await waitFor(async () => (await leftmost(page)) === start - 3,
+                    `a swipe left over 3 cells did not move the piece 3 columns from ${start}`);
+                await swipe(page, 2.5, 0);
+                await waitFor(async () => (await leftmost(page)) === start - 1, 'the swipe right did not');
+                const from = await lowest(page);
+                await swipe(page, 0, 4.5);
+                await waitFor(async () => (await lowest(page)) >= from + 4, 'the swipe down did not');
+                assert.equal(await leftmost(page), start - 1, 'the swipe down moved the piece sideways');
+            }));
+
+        test('menus, the help box and the end of a game work by touch', () =>
+            phone(390, 844, async ({ page }) => {
+                const shown = (selector) => page.$eval(selector, (element) => element.checkVisibility());
+                // The bar is a dozen pixels high here; a finger may land just below it.
+                const file = await rectOf(page, '#mnuFile .menu-title');
+                await page.touchscreen.tap(file.left + file.width / 2, file.bottom + 6);
+                assert.ok(await shown('#mnuExit'), 'a tap just below 文件 did not open it');
+                // From one open menu to the other with a tap.
+                await tap(page, '#mnuHelp .menu-title');
+                assert.ok(await shown('#mnuTopic'), 'a tap on 帮助 with 文件 open did not open 帮助');
+                assert.ok(!(await shown('#mnuExit')));
+                await tap(page, '#mnuTopic');
+                const [title] = await waitFor(() => dialog(page), 'no help box');
+                assert.equal(title, 'Tarnib1.12');
+                await tap(page, '#box-ok');
+                assert.equal(await dialog(page), null);
+                await assertGameGoesOn(page);
+
+                await tap(page, '#mnuFile .menu-title');
+                await tap(page, '#mnuExit');
+                await waitFor(() => shown('#ended'), 'no line says the game has ended');
+                const line = await rectOf(page, '#newGame');
+                assert.ok(line.bottom <= 844 && line.right <= 390, 'the new-game button is off the screen');
+                await Promise.all([page.waitForNavigation(), tap(page, '#newGame')]);
+                await waitFor(async () => !(await shown('#ended')) && (await blocks(page)).size > 0,
+                    'no new game');
+            }));
+
+        test('the end-of-game question answers by touch', () =>
+            phone(844, 390, async ({ page }) => {
+                await dropToGameOver(page);
+                assert.deepEqual(await dialog(page), ['游戏结束', '您是否继续玩游戏？']);
+                const yes = await rectOf(page, '#box-yes');
+                assert.ok(yes.bottom <= 390 && yes.right <= 844, '是 is off the screen');
+                await tap(page, '#box-yes');
+                await waitFor(async () => (await dialog(page)) === null &&
+                    (await page.$eval('#lblFenShu', (label) => label.textContent)) === '得分: 0' &&
+                    (await blocks(page)).size > 0 && (await blocks(page)).size <= 5, 'no new game');
+            }));
+
+        // Headless Chromium performs no double-tap zoom, pull to reload or long
+        // press of its own, so what it would consult is read instead.
+        test('the page stays put: no double-tap zoom, pull to reload, selection or callout', () =>
+            phone(390, 844, async ({ page }) => {
+                const seen = await page.evaluate(() => {
+                    const points = [[20, 5], [195, 300], [195, 830], [5, 420]];
+                    const pad = document.getElementById('padLeft').getBoundingClientRect();
+                    const well = document.getElementById('picPlay').getBoundingClientRect();
+                    points.push([pad.left + 5, pad.top + 5], [well.left + 5, well.top + 5]);
+                    const touchActions = points.map(([x, y]) => {
+                        for (let at = document.elementFromPoint(x, y); at; at = at.parentElement) {
+                            const value = getComputedStyle(at).touchAction;
+                            if (value !== 'auto') return value;
+                        }
+                        return 'auto';
+                    });
+                    const longPress = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+                    document.getElementById('picPlay').dispatchEvent(longPress);
+                    const root = getComputedStyle(document.documentElement);
+                    const body = getComputedStyle(document.body);
+                    return {
+                        touchActions, overscroll: root.overscrollBehaviorY, select: body.userSelect,
+                        calloutBlocked: longPress.defaultPrevented,
+                    };
+                });
+                for (const value of seen.touchActions) {
+                    assert.ok(['manipulation', 'none'].includes(value), `touch-action ${value}`);
+                }
+                assert.equal(seen.overscroll, 'none');
+                assert.equal(seen.select, 'none');
+                assert.ok(seen.calloutBlocked, 'a long press would open the callout');
+
+                // A drag anywhere leaves the page where it is.
+                await page.touchscreen.touchStart(30, 700);
+                for (let i = 1; i <= 10; ++i) await page.touchscreen.touchMove(30 + i * 10, 700 - i * 40);
+                await page.touchscreen.touchEnd();
+                await sleep(300);
+                assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]),
+                    [0, 0, 1]);
+            }));
+    });
+}
+
+for (const name of browsers) {
+    describe(name, { timeout: 120000 }, () => {
+        test('a desktop browser shows the window at its own size and no pad', () =>
+            withGame(name, server.url, {}, async ({ page }) => {
+                assert.ok(!(await page.$eval('#touchPad', (pad) => pad.checkVisibility())));
+                const frame = await rectOf(page, '#frmTarnib');
+                assert.deepEqual([frame.left, frame.top, frame.width], [0, 0, 632]);
+                const well = await rectOf(page, '#picPlay');
+                assert.deepEqual([well.left, well.top, well.width, well.height], [248, 21, 290, 400]);
+            }));
+    });
+}
