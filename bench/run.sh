@@ -26,13 +26,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# Without -noreset the server starts afresh whenever its last client ends, and
-# refuses the next program while it does.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY
+source "$root/tests/support/private_x.sh"
+start_private_x "$work" || { echo "bench: Xvfb did not start" >&2; exit 1; }
 
 ticks_per_second="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

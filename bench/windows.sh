@@ -38,7 +38,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-source "$root/tests/win32/private_x.sh"
+source "$root/tests/support/private_x.sh"
 start_private_x "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 # Wine's server in the foreground, kept between runs: its pid is known and
 # its start is not counted in the program's.

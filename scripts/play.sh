@@ -24,4 +24,4 @@ if ! {
 fi
 
 echo "Starting the game"
-exec "$build/tarnib" "$@"
+exec "$build/hosts/qt/tarnib" "$@"

@@ -6,7 +6,7 @@
 # Usage: scripts/screenshot.sh [program [output.png]]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-program="${1:-$root/build/tarnib}"
+program="${1:-$root/build/hosts/qt/tarnib}"
 output="${2:-$root/docs/screenshot.png}"
 work="$(mktemp -d)"
 pids=()

@@ -3,9 +3,10 @@
 # Installs the test tools and runs every check headless, one phase after the
 # other, stopping at the first that fails: the suite under AddressSanitizer
 # and UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the suite
-# as shipped, the web page in headless Chromium and Firefox, the Windows
-# program under Wine, the Debian package with lintian, and the format check.
-# apt's and the builds' output go to build-logs/, which a failure names.
+# as shipped, the play command, the web page in headless Chromium and
+# Firefox, the Windows program under Wine, the Debian package with lintian,
+# and the format check. apt's and the builds' output go to build-logs/, which
+# a failure names.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -51,6 +52,10 @@ run_suite "$root/build-fuzz"
 banner "Shipped build and tests (build)"
 "$root/scripts/setup.sh" "$root/build"
 run_suite "$root/build"
+
+banner "Play command (build-play)"
+# README's first command, as far as it goes without a display.
+"$root/scripts/play.sh" --version
 
 banner "Browser build and tests (build-web)"
 "$root/tests/web/run.sh"

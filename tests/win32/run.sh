@@ -46,7 +46,7 @@ passed=$(tr -d '\r' <"$log" | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\./\1/
 # The host's own tests open its window, on an X server of their own.
 echo "== host suite under Wine" >>"$log"
 (
-    source "$here/private_x.sh"
+    source "$here/../support/private_x.sh"
     x_dir=$(mktemp -d)
     trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$x_dir"' EXIT
     start_private_x "$x_dir" || exit 1

@@ -14,6 +14,9 @@ playfield_cells=$3
 screenshot=$4
 shift 4
 game_environment=()
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../../support/private_x.sh"
+source "$here/../../support/x_windows.sh"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -42,18 +45,8 @@ fail() {
 now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 
 start_x() {
-    # Xvfb picks a free display and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024}x${screen_depth:-24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 300); do
-        [[ -s $work/display ]] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-        sleep 0.1
-    done
-    [[ -s $work/display ]] || fail "Xvfb reported no display"
-    DISPLAY=:$(head -n 1 "$work/display")
-    export DISPLAY
-    unset WAYLAND_DISPLAY
+    start_private_x "$work" "${screen_size:-1280x1024}x${screen_depth:-24}" ||
+        fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     [[ ${with_window_manager:-0} == 1 ]] && start_window_manager
     return 0
 }
@@ -86,28 +79,6 @@ start_game() {
     window=$found
     focus "$window"
 }
-
-# Sets $found to the first visible window besides the main window that
-# xdotool search finds with the arguments given, waiting up to SECONDS: the
-# program may take long to start on a loaded machine.
-# Usage: wait_for_window SECONDS SEARCH-ARGUMENTS...
-wait_for_window() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 2))); do
-        kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
-        found=$(xdotool search --onlyvisible "$@" 2>/dev/null | grep -vx "${window:-none}" |
-            head -n 1)
-        [[ -n $found ]] && return
-        sleep 0.5
-    done
-    fail "no window $* appeared"
-}
-
-# Without a window manager nobody else moves the keyboard focus.
-focus() { timeout 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"; }
-
-press() { xdotool key "$@" || fail "could not press $*"; }
 
 # Presses the key again and again, faster than the game takes it, until
 # stop_keys.

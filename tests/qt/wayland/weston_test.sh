@@ -19,6 +19,8 @@ tarnib=$2
 screenshot=$3
 playfield_cells=${4:-}
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/private_x.sh"
+
 work=$(mktemp -d)  # mode 0700, as Wayland wants of XDG_RUNTIME_DIR
 pids=()
 game_pid=
@@ -38,15 +40,8 @@ fail() {
 }
 
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    for _ in $(seq 100); do
-        [[ -s $work/display ]] && break
-        sleep 0.1
-    done
-    [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    DISPLAY=:$(head -n 1 "$work/display")
-    export DISPLAY
+    start_private_x "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    pids+=("$xvfb_pid")
 }
 
 # --debug lets weston-screenshooter photograph the compositor's output.

@@ -28,10 +28,12 @@ expect_column Left -1
 expect_column Left -1
 expect_column Right 1
 
-# The piece's cells as a shape, whatever its place: its rows, cut to its
-# columns.
+# The falling piece's cells as a shape, whatever its place: the three rows
+# of its box from its top row (a piece landed earlier lies further down),
+# cut to its columns.
 shape() {
-    awk '/#/ { rows[++n] = $0; i = index($0, "#"); if (!m || i < m) m = i }
+    awk -v top="$(top_row "$1")" \
+        'NR >= top && NR < top + 3 && /#/ { rows[++n] = $0; i = index($0, "#"); if (!m || i < m) m = i }
          END { for (r = 1; r <= n; ++r) { line = substr(rows[r], m); sub(/\.*$/, "", line); print line } }' \
         "$work/$1.cells"
 }
@@ -56,11 +58,11 @@ read_cells after
 echo "Up: turned"
 
 # Down three times in well under a second: three rows at least, where
-# gravity alone would make one or two.
+# gravity alone would make one or two. The falling piece is the topmost.
 read_cells before
 press --delay 150 Down Down Down
 read_cells after
-moved=$(($(lowest_row after) - $(lowest_row before)))
+moved=$(($(top_row after) - $(top_row before)))
 ((moved >= 3)) || fail "three Downs moved the piece $moved rows"
 echo "Down: $moved rows"
 

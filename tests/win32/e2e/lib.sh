@@ -9,7 +9,8 @@ set -u
 program=$1
 screenshot=$2
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/../private_x.sh"
+source "$here/../../support/private_x.sh"
+source "$here/../../support/x_windows.sh"
 : "${WINEPREFIX:?no Wine prefix set}"
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
 
@@ -56,21 +57,6 @@ start_game() {
     wait_for_panels
 }
 
-# Sets $found to the first visible window besides the main window that
-# xdotool finds with the arguments given, within SECONDS.
-wait_for_window() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 4))); do
-        kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
-        found=$(xdotool search --onlyvisible "$@" 2>/dev/null | grep -vx "${window:-none}" |
-            head -n 1)
-        [[ -n $found ]] && return
-        sleep 0.25
-    done
-    fail "no window $* appeared"
-}
-
 # Waits until no window that xdotool finds with the arguments is visible.
 wait_for_no_window() {
     for _ in $(seq 40); do
@@ -79,10 +65,6 @@ wait_for_no_window() {
     done
     fail "the window $* stayed"
 }
-
-focus() { timeout 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"; }
-
-press() { xdotool key "$@" || fail "could not press $*"; }
 
 shoot() { import -window root -depth 8 "ppm:$work/shot.ppm" || fail "no screenshot"; }
 

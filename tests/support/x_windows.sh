@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# Finding, focusing and typing into the game's windows with xdotool, for the
+# end-to-end tests of every host that runs on X. The sourcing script defines
+# fail, and $game_pid and $window once the game runs.
+
+# Sets $found to the first visible window besides the main window that
+# xdotool search finds with the arguments given, waiting up to SECONDS: the
+# program may take long to start on a loaded machine.
+# Usage: wait_for_window SECONDS SEARCH-ARGUMENTS...
+wait_for_window() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 4))); do
+        kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
+        found=$(xdotool search --onlyvisible "$@" 2>/dev/null | grep -vx "${window:-none}" |
+            head -n 1)
+        [[ -n $found ]] && return
+        sleep 0.25
+    done
+    fail "no window $* appeared"
+}
+
+# Without a window manager nobody else moves the keyboard focus.
+focus() { timeout 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"; }
+
+press() { xdotool key "$@" || fail "could not press $*"; }
