@@ -6,6 +6,7 @@
 #include "hosts/qt/broken_pipe.h"
 #include "hosts/qt/command_line.h"
 #include "hosts/qt/display_error.h"
+#include "hosts/qt/lazy_icon_style.h"
 #include "hosts/qt/qt_platform.h"
 #include "platform/host.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "tarnib: unknown option '%s'\nTry 'tarnib --help'.\n", argv[1]);
         return 2;
     }
+    application.setStyle(new LazyIconStyle(application.style()->name()));
     QtPlatform platform;
     SetHost(platform);
     Main();
