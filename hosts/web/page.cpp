@@ -42,6 +42,10 @@ EM_JS(int, tarnib_measure_canvas, (int canvas, int height), {
     return tarnibPage.measureCanvas(canvas, height);
 });
 
+EM_JS(int, tarnib_layout_changed, (), {
+    return tarnibPage.layoutChanged() ? 1 : 0;
+});
+
 EM_JS(void, tarnib_fill_rect, (int canvas, int x, int y, int width, int height, int color), {
     tarnibPage.fillRect(canvas, x, y, width, height, color);
 });
@@ -82,6 +86,8 @@ bool AskYesNo(const char* title, const char* prompt) {
 std::int32_t MeasureCanvas(std::int32_t canvas, bool height) {
     return tarnib_measure_canvas(canvas, height ? 1 : 0);
 }
+
+bool LayoutChanged() { return tarnib_layout_changed() != 0; }
 
 void FillRect(std::int32_t canvas, std::int32_t x, std::int32_t y, std::int32_t width,
               std::int32_t height, std::int32_t color) {

@@ -531,6 +531,16 @@ const tarnibPage = (() => {
         }
     }
 
+    // A canvas no longer shown at the device pixels it holds (a phone turned
+    // round, a zoom) is resampled until the game measures and redraws it.
+    function layoutChanged() {
+        if (!tarnibDevicePixels.takeMoved()) return false;
+        return canvases.some((canvas) => {
+            const { width, height } = tarnibDevicePixels.size(canvas);
+            return width !== canvas.width || height !== canvas.height;
+        });
+    }
+
     function setScoreText(text) {
         scoreLabel.textContent = text;
     }
@@ -582,6 +592,7 @@ const tarnibPage = (() => {
         askYesNo,
         pressKey,
         measureCanvas,
+        layoutChanged,
         fillRect,
         end,
         randomSeed,
