@@ -8,8 +8,8 @@ const tarnibDevicePixels = (() => {
     // The browser's own word where it gives it: the box it actually paints.
     const reported = new Map();
     let watched = 0;
-    // Set by any report or change of ratio since the game last looked.
-    let moved = false;
+    // Told of any report or change of ratio: the layout may have moved.
+    let onMove = () => {};
     let settle = () => {};
     const settled = new Promise((resolve) => {
         settle = resolve;
@@ -19,28 +19,23 @@ const tarnibDevicePixels = (() => {
             const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
             reported.set(entry.target, box && { width: box.inlineSize, height: box.blockSize });
         }
-        moved = true;
+        onMove();
         if (reported.size === watched) settle();
     });
 
     // A ratio of its own changes no box in CSS pixels, so no report need come.
     function watchRatio() {
         matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
-            moved = true;
+            onMove();
             watchRatio();
         }, { once: true });
     }
     watchRatio();
-    window.addEventListener('resize', () => {
-        moved = true;
-    });
+    window.addEventListener('resize', () => onMove());
 
-    // True once after the layout may have moved; the caller measures anew.
-    function takeMoved() {
-        const was = moved;
-        moved = false;
-        return was;
-    }
+    const whenMoved = (callback) => {
+        onMove = callback;
+    };
 
     function watch(canvas) {
         if (!observer) return;
@@ -84,5 +79,5 @@ const tarnibDevicePixels = (() => {
         return near(scaled, edges, Math.ceil(ratio) + 1) ? scaled : edges;
     }
 
-    return { watch, whenReported, size, takeMoved };
+    return { watch, whenReported, size, whenMoved };
 })();
