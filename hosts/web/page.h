@@ -29,6 +29,11 @@ bool AskYesNo(const char* title, const char* prompt);
 
 // The canvas of a panel, 0 the playfield and 1 the preview.
 std::int32_t MeasureCanvas(std::int32_t canvas, bool height);
+// True when a canvas is no longer shown at the device pixels it holds; asked
+// after a wait, since the browser reports layouts only between tasks.
+bool LayoutChanged();
+// Queued; the page draws what is queued where the game lets events be
+// processed, as a desktop panel repaints only then.
 void FillRect(std::int32_t canvas, std::int32_t x, std::int32_t y, std::int32_t width,
               std::int32_t height, std::int32_t color);
 

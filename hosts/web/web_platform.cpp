@@ -8,6 +8,7 @@
 #include <string>
 
 #include "hosts/web/page.h"
+#include "playfield/redraw.h"
 #include "playfield/state.h"
 #include "ui/texts.h"
 
@@ -16,9 +17,21 @@ void WebPlatform::ShowMainWindow() {
     page::Attach(caption.c_str(), HelpText().c_str(), &LastKey);
 }
 
-void WebPlatform::ProcessEvents() { page::ProcessEvents(); }
+void WebPlatform::ProcessEvents() {
+    page::ProcessEvents();
+    FollowLayout();
+}
 
-void WebPlatform::WaitForEvents(double deadline) { page::WaitForEvents(deadline * 1000.0); }
+void WebPlatform::WaitForEvents(double deadline) {
+    page::WaitForEvents(deadline * 1000.0);
+    FollowLayout();
+}
+
+// The fitted size or the device pixel ratio changed: the canvases take their
+// new size as the cells are measured, and every cell is drawn at it.
+void WebPlatform::FollowLayout() {
+    if (page::LayoutChanged()) RedrawAllCells();
+}
 
 void WebPlatform::SleepUntil(double deadline) { page::SleepUntil(deadline * 1000.0); }
 

@@ -27,6 +27,8 @@ public:
     [[noreturn]] void EndProgram() override;
 
 private:
+    void FollowLayout();
+
     CanvasPanel play_{CanvasPanel::Canvas::Play};
     CanvasPanel next_{CanvasPanel::Canvas::Next};
     SeededRandom random_;

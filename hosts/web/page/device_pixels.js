@@ -8,6 +8,8 @@ const tarnibDevicePixels = (() => {
     // The browser's own word where it gives it: the box it actually paints.
     const reported = new Map();
     let watched = 0;
+    // Told of any report or change of ratio: the layout may have moved.
+    let onMove = () => {};
     let settle = () => {};
     const settled = new Promise((resolve) => {
         settle = resolve;
@@ -17,8 +19,23 @@ const tarnibDevicePixels = (() => {
             const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
             reported.set(entry.target, box && { width: box.inlineSize, height: box.blockSize });
         }
+        onMove();
         if (reported.size === watched) settle();
     });
+
+    // A ratio of its own changes no box in CSS pixels, so no report need come.
+    function watchRatio() {
+        matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+            onMove();
+            watchRatio();
+        }, { once: true });
+    }
+    watchRatio();
+    window.addEventListener('resize', () => onMove());
+
+    const whenMoved = (callback) => {
+        onMove = callback;
+    };
 
     function watch(canvas) {
         if (!observer) return;
@@ -62,5 +79,5 @@ const tarnibDevicePixels = (() => {
         return near(scaled, edges, Math.ceil(ratio) + 1) ? scaled : edges;
     }
 
-    return { watch, whenReported, size };
+    return { watch, whenReported, size, whenMoved };
 })();

@@ -31,6 +31,7 @@ const tarnibPage = (() => {
     let caption = '';
     let helpText = '';
     let setKeyLatch = () => {};
+    let takeFills = () => [];
 
     // A key that came while the game could not take it (during a pause, before
     // the game started) reaches the latch at the next processing of events.
@@ -507,17 +508,12 @@ const tarnibPage = (() => {
     // Drawing reaches the canvases only where the game lets events be
     // processed, as a desktop panel repaints only then: a piece taken out for
     // a test and put back before that, pauses included, is never seen missing.
-    // Each entry is canvas, x, y, width, height, colour (0x00BBGGRR).
-    let pending = [];
+    // The module queues the fills; each is canvas, x, y, width, height,
+    // colour (0x00BBGGRR).
     const fillStyles = [-1, -1];
 
-    function fillRect(index, x, y, width, height, color) {
-        pending.push(index, x, y, width, height, color);
-    }
-
     function present() {
-        const drawn = pending;
-        pending = [];
+        const drawn = takeFills();
         for (let i = 0; i < drawn.length; i += 6) {
             const index = drawn[i];
             const color = drawn[i + 5];
@@ -531,15 +527,28 @@ const tarnibPage = (() => {
         }
     }
 
+    // A canvas no longer shown at the device pixels it holds (a phone turned
+    // round, a zoom) is resampled until the game measures and redraws it.
+    function layoutChanged() {
+        return canvases.some((canvas) => {
+            const { width, height } = tarnibDevicePixels.size(canvas);
+            return width !== canvas.width || height !== canvas.height;
+        });
+    }
+
     function setScoreText(text) {
         scoreLabel.textContent = text;
     }
 
-    function attach(captionText, help, keyLatch) {
+    // The module's side: its key latch, its mark that the layout moved, and
+    // its queue of fills.
+    function attach(captionText, help, module) {
         attached = true;
         caption = captionText;
         helpText = help;
-        setKeyLatch = keyLatch;
+        setKeyLatch = module.setKeyLatch;
+        takeFills = module.takeFills;
+        tarnibDevicePixels.whenMoved(module.markLayoutMoved);
         focusBoard();
     }
 
@@ -582,7 +591,8 @@ const tarnibPage = (() => {
         askYesNo,
         pressKey,
         measureCanvas,
-        fillRect,
+        layoutChanged,
+        present,
         end,
         randomSeed,
     };
