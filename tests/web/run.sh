@@ -35,14 +35,14 @@ npm ci --no-audit --no-fund >"$npm_log" 2>&1 || {
 concurrency=()
 if node --help | grep -q -- --test-concurrency; then concurrency=(--test-concurrency=2); fi
 tests_log="$logs/web-tests.log"
-if node --test "${concurrency[@]}" --test-reporter=spec "$@" >"$tests_log" 2>&1; then
-    passed=$(sed -n 's/^ℹ pass \([0-9]*\)$/\1/p' "$tests_log")
-    failed=$(sed -n 's/^ℹ fail \([0-9]*\)$/\1/p' "$tests_log")
+if node --test "${concurrency[@]}" --test-reporter=tap "$@" >"$tests_log" 2>&1; then
+    passed=$(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$tests_log")
+    failed=$(sed -n 's/^# fail \([0-9]*\)$/\1/p' "$tests_log")
     echo "${passed:-0} passed, ${failed:-0} failed (${TARNIB_BROWSERS:-chromium firefox})"
 else
-    # The spec reporter closes with the failing tests and their errors.
-    if grep -q 'failing tests:' "$tests_log"; then
-        sed -n '/failing tests:/,$p' "$tests_log" >&2
+    # Each failing test with the error that TAP reports under it.
+    if grep -q '^ *not ok' "$tests_log"; then
+        awk '/^ *not ok/ { shown = 1 } shown { print } /^ *\.\.\.$/ { shown = 0 }' "$tests_log" >&2
     else
         tail -n 60 "$tests_log" >&2
     fi

@@ -40,10 +40,6 @@ fail() {
     exit 1
 }
 
-# Microseconds on the wall clock; the separator of EPOCHREALTIME follows the
-# locale.
-now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
-
 start_x() {
     start_private_x "$work" "${screen_size:-1280x1024}x${screen_depth:-24}" ||
         fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -129,17 +125,9 @@ close_window() {
 # The program must end within a second from the time given, with exit code 0
 # and without printing anything.
 expect_clean_exit() {
-    local since=$1 cause=$2 status
-    while kill -0 "$game_pid" 2>/dev/null; do
-        (($(now_us) - since <= 1000000)) || fail "still running a second after $cause"
-        sleep 0.02
-    done
-    wait "$game_pid"
-    status=$?
-    game_pid=
-    [[ $status -eq 0 ]] || fail "exit code $status after $cause"
+    expect_exit_zero "$1" "$2" 1
     [[ -s $work/game.log ]] && fail "the program printed something"
-    echo "ended cleanly after $cause"
+    echo "ended cleanly after $2"
 }
 
 expect_running() {

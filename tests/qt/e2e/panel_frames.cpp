@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "screenshot_arguments.h"
+
 namespace {
 
 constexpr QRgb Blue = qRgb(0, 0, 255);
@@ -30,17 +32,7 @@ constexpr Panel Panels[] = {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SCREENSHOT.png SCALE\n", argv[0]);
-        return 2;
-    }
-    const QImage shot =
-        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
-    const double scale = std::atof(argv[2]);
-    if (shot.isNull() || !(scale > 0)) {
-        std::fprintf(stderr, "cannot read %s at scale %s\n", argv[1], argv[2]);
-        return 2;
-    }
+    const auto [shot, scale] = ReadScreenshotArguments(argc, argv);
     const auto pixel = [&shot](int x, int y) { return shot.pixel(x, y) | 0xFF000000; };
     // The playfield's interior starts at the client area's top; its first
     // column stays empty near the top while a game runs.
@@ -92,9 +84,9 @@ int main(int argc, char* argv[]) {
         };
         for (const auto& side : sides) {
             if (side.edge.y() < clientTop) continue;
-            const QRgb lines[] = {pixel(side.edge.x(), side.edge.y()),
-                                  pixel(side.edge.x() + side.inwards.x(),
-                                        side.edge.y() + side.inwards.y())};
+            const QRgb lines[] = {
+                pixel(side.edge.x(), side.edge.y()),
+                pixel(side.edge.x() + side.inwards.x(), side.edge.y() + side.inwards.y())};
             bool whole = lines[0] != lines[1];
             for (const QRgb line : lines) whole = whole && line != Blue && line != background;
             for (QPoint p = side.edge + 2 * side.inwards; !inner.contains(p); p += side.inwards) {

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "screenshot_arguments.h"
+
 namespace {
 
 constexpr QRgb Blue = qRgb(0, 0, 255);
@@ -63,17 +65,7 @@ char Classify(const QImage& shot, const QRect& cell) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SCREENSHOT.png SCALE\n", argv[0]);
-        return 2;
-    }
-    const QImage shot =
-        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
-    const double scale = std::atof(argv[2]);
-    if (shot.isNull() || !(scale > 0)) {
-        std::fprintf(stderr, "cannot read %s at scale %s\n", argv[1], argv[2]);
-        return 2;
-    }
+    const auto [shot, scale] = ReadScreenshotArguments(argc, argv);
     const int interiorWidth = static_cast<int>(290 * scale);
     const int interiorHeight = static_cast<int>(400 * scale);
     const Geometry cell{interiorWidth / 12, interiorHeight / 19};

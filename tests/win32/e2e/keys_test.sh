@@ -5,11 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_game
-for _ in $(seq 40); do
-    read_cells start
-    (($(blocks start) > 0)) && break
-    sleep 0.05
-done
+wait_for_piece start
 
 # Each arrow is pressed after the piece was read and read again a little
 # later; a gravity step may come between, which changes rows, not columns.

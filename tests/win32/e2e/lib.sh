@@ -36,8 +36,6 @@ fail() {
     exit 1
 }
 
-now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
-
 start_x() {
     start_private_x "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 }
@@ -91,6 +89,16 @@ read_cells() {
     "$here/screen.py" cells "$work/shot.ppm" $play >"$work/$1.cells" || fail "cannot read the cells"
 }
 
+# Reads the playfield into $work/NAME.cells until a piece shows in it, for
+# two seconds at most; the caller checks what it read.
+wait_for_piece() {
+    for _ in $(seq 40); do
+        read_cells "$1"
+        (($(blocks "$1") > 0)) && return
+        sleep 0.05
+    done
+}
+
 # Rows (from 1 at the top) and columns of the blocks in a read map.
 top_row() { grep -n '#' "$work/$1.cells" | head -n 1 | cut -d: -f1; }
 lowest_row() { grep -n '#' "$work/$1.cells" | tail -n 1 | cut -d: -f1; }
@@ -106,16 +114,8 @@ take_screenshot() {
 
 # The program must end within two seconds of the time given, with exit code 0.
 expect_clean_exit() {
-    local since=$1 cause=$2 status
-    while kill -0 "$game_pid" 2>/dev/null; do
-        (($(now_us) - since <= 2000000)) || fail "still running two seconds after $cause"
-        sleep 0.05
-    done
-    wait "$game_pid"
-    status=$?
-    game_pid=
-    [[ $status -eq 0 ]] || fail "exit code $status after $cause"
-    echo "ended with exit code 0 after $cause"
+    expect_exit_zero "$1" "$2" 2
+    echo "ended with exit code 0 after $2"
 }
 
 expect_running() {

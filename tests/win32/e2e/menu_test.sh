@@ -6,11 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_game
-for _ in $(seq 40); do
-    read_cells start
-    (($(blocks start) > 0)) && break
-    sleep 0.05
-done
+wait_for_piece start
 
 # Nothing falls for 1.2 s, four fall steps' worth.
 expect_held() {

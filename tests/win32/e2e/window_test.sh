@@ -22,11 +22,7 @@ client_top=$((Y + HEIGHT - 431))
 echo "window: client 632x431, panels in place"
 
 # The first piece: its box spans columns 6 to 8 from row 1.
-for _ in $(seq 40); do
-    read_cells first
-    (($(blocks first) > 0)) && break
-    sleep 0.05
-done
+wait_for_piece first
 (($(blocks first) > 0)) || fail "no piece appeared"
 first_left=$(left_column first)
 ((first_left >= 6 && first_left <= 8)) || fail "the first piece starts in column $first_left"
