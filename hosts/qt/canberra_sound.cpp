@@ -14,10 +14,13 @@ struct Canberra {
     int (*setDriver)(ca_context*, const char*);
     int (*changeProps)(ca_context*, ...);
     int (*open)(ca_context*);
+    int (*cache)(ca_context*, ...);
     int (*play)(ca_context*, std::uint32_t, ...);
     int (*destroy)(ca_context*);
 
-    bool Loaded() const { return create && setDriver && changeProps && open && play && destroy; }
+    bool Loaded() const {
+        return create && setDriver && changeProps && open && cache && play && destroy;
+    }
 };
 
 template <typename Function>
@@ -35,6 +38,7 @@ const Canberra& Library() {
         Find(handle, "ca_context_set_driver", found.setDriver);
         Find(handle, "ca_context_change_props", found.changeProps);
         Find(handle, "ca_context_open", found.open);
+        Find(handle, "ca_context_cache", found.cache);
         Find(handle, "ca_context_play", found.play);
         Find(handle, "ca_context_destroy", found.destroy);
         return found;
@@ -44,13 +48,20 @@ const Canberra& Library() {
 
 }  // namespace
 
+CanberraSound::CanberraSound() : watch_(ServerSocketWatch::SessionSocket()) {}
+
 CanberraSound::~CanberraSound() { Close(); }
+
+bool CanberraSound::MayAnswer() const {
+    return watch_.WorthTrying(ServerSocketWatch::Clock::now());
+}
 
 bool CanberraSound::Open() {
     Close();
     const Canberra& ca = Library();
     if (!ca.Loaded() || ca.create(&context_) != CA_SUCCESS) {
         context_ = nullptr;
+        watch_.Failed(ServerSocketWatch::Clock::now());
         return false;
     }
     // Only the sound server: its absence is then a quiet failure, where
@@ -60,15 +71,26 @@ bool CanberraSound::Open() {
                        "io.github.tarnib.Tarnib", nullptr) != CA_SUCCESS ||
         ca.open(context_) != CA_SUCCESS) {
         Close();
+        watch_.Failed(ServerSocketWatch::Clock::now());
         return false;
     }
+    watch_.Connected();
+    // A sound theme without the bell leaves the cache empty; each play then
+    // tries again, and fails as it would have anyway.
+    ca.cache(context_, CA_PROP_EVENT_ID, "bell", nullptr);
     return true;
 }
 
+// "permanent" plays from the cache, and puts the sound there first where a
+// restarted server lost it.
 bool CanberraSound::Play() {
     if (context_ == nullptr) return false;
-    return Library().play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                          "Piece landed", nullptr) == CA_SUCCESS;
+    const bool played =
+        Library().play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
+                       "Piece landed", CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
+                       nullptr) == CA_SUCCESS;
+    if (!played) watch_.Lost();
+    return played;
 }
 
 void CanberraSound::Close() {

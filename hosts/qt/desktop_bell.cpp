@@ -39,7 +39,7 @@ void DesktopBell::Run() {
         const bool connect = std::exchange(connectAsked_, false);
         const std::optional<Clock::time_point> rungAt = std::exchange(rung_, std::nullopt);
         lock.unlock();
-        if (connect && !open_) open_ = server_->Open();
+        if (connect && !open_) open_ = server_->MayAnswer() && server_->Open();
         if (rungAt) Sound(*rungAt);
     }
 }
@@ -50,7 +50,7 @@ void DesktopBell::Sound(Clock::time_point rungAt) {
     if (open_ && server_->Play()) return;
     // The server may have gone and come back, or started after the game: a
     // new connection reaches it where the old one cannot.
-    open_ = server_->Open();
+    open_ = server_->MayAnswer() && server_->Open();
     if (!inTime()) return;
     if (!open_ || !server_->Play()) noServer_();
 }

@@ -7,9 +7,12 @@
 class SoundServer {
 public:
     virtual ~SoundServer() = default;
+    // Whether Open could find a server now; cheap, unlike Open itself.
+    virtual bool MayAnswer() const = 0;
     // Connects anew, dropping any earlier connection; false where no server
     // took the connection.
     virtual bool Open() = 0;
-    // Plays the "bell" event on the open connection; false where it failed.
+    // Plays the "bell" event on the open connection; false where it failed,
+    // after which only a server that MayAnswer is opened anew.
     virtual bool Play() = 0;
 };

@@ -18,6 +18,11 @@ using namespace std::chrono_literals;
 
 class FakeServer : public SoundServer {
 public:
+    bool MayAnswer() const override {
+        const std::lock_guard lock(mutex);
+        return mayAnswer;
+    }
+
     bool Open() override {
         const std::lock_guard lock(mutex);
         ++opens;
@@ -53,8 +58,9 @@ public:
         return changed.wait_for(lock, 10s, condition);
     }
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable changed;
+    bool mayAnswer = true;
     bool reachable = true;
     bool stalled = false;
     int failPlays = 0;
@@ -133,6 +139,26 @@ TEST_F(DesktopBellTest, WithoutAServerTheStandInRingsUntilAServerStarts) {
     bell.Ring();
     ASSERT_TRUE(server->Await([this] { return server->plays == 1; }));
     EXPECT_EQ(noServer, 1);
+}
+
+TEST_F(DesktopBellTest, NoConnectionIsTriedWhereNoServerCanAnswer) {
+    server->mutex.lock();
+    server->mayAnswer = false;
+    server->mutex.unlock();
+    bell.Connect();
+    for (int ring = 1; ring <= 3; ++ring) {
+        bell.Ring();
+        for (int i = 0; i < 50 && noServer < ring; ++i) std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(noServer, 3);
+    EXPECT_EQ(server->opens, 0);
+
+    server->mutex.lock();
+    server->mayAnswer = true;
+    server->mutex.unlock();
+    bell.Ring();
+    ASSERT_TRUE(server->Await([this] { return server->plays == 1; }));
+    EXPECT_EQ(server->opens, 1);
 }
 
 }  // namespace
