@@ -14,6 +14,7 @@
 #include "hosts/qt/display_visual.h"
 #include "hosts/qt/fall_probe.h"
 #include "hosts/qt/main_window.h"
+#include "hosts/qt/window_manager_grab.h"
 #include "hosts/qt/yes_no_box.h"
 #include "playfield/redraw.h"
 
@@ -50,6 +51,7 @@ void QtPlatform::ShowMainWindow() {
         std::_Exit(1);
     }
     if (!closeFilter_) closeFilter_ = CloseRequestFilter::Install(window, [this] { EndProgram(); });
+    if (!grab_) grab_ = WindowManagerGrab::Install(window);
     window.ShowAtTopOfScreen();
     ratio_ = window.devicePixelRatioF();
     window.PlayPanel().setFocus();
@@ -120,7 +122,8 @@ MainWindow& QtPlatform::Window() {
 }
 
 void QtPlatform::WaitWhileHeld() {
-    while (QApplication::activePopupWidget() != nullptr || (window_ && window_->HoldsGame())) {
+    while (QApplication::activePopupWidget() != nullptr || (window_ && window_->HoldsGame()) ||
+           (grab_ && grab_->Held())) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         FollowPixelRatio();
     }

@@ -10,6 +10,7 @@
 
 class CloseRequestFilter;
 class MainWindow;
+class WindowManagerGrab;
 
 // The platform of the real program: one main window and the Qt event loop,
 // which the game drives by hand. Needs a QApplication.
@@ -34,13 +35,14 @@ public:
 
 private:
     MainWindow& Window();
-    // An open menu, the menu bar in keyboard mode or a minimised window holds
-    // the game the way a modal box does.
+    // An open menu, the menu bar in keyboard mode, a move of the window or a
+    // minimised window holds the game the way a modal box does.
     void WaitWhileHeld();
     void FollowPixelRatio();
 
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<CloseRequestFilter> closeFilter_;
+    std::unique_ptr<WindowManagerGrab> grab_;
     DeadlineWaiter waiter_;
     DesktopBell bell_;
     SeededRandom random_;

@@ -94,11 +94,15 @@ stop_keys() {
 }
 
 # Reads the playfield off a shot of the main window into $work/NAME.cells as
-# a map of its cells (see playfield_cells.cpp); fails on a damaged cell.
+# a map of its cells (see playfield_cells.cpp); fails on a damaged cell. The
+# shot lies between $read_began and $read_ended (now_us), which on a loaded
+# machine may be far apart.
 # Usage: read_playfield SCALE NAME
 read_playfield() {
     local shot=$work/$2.png
+    read_began=$(now_us)
     import -window "$window" "$shot" || fail "no shot of the window"
+    read_ended=$(now_us)
     "$playfield_cells" "$shot" "$1" >"$work/$2.cells" || {
         cp "$shot" "$screenshot"
         fail "the playfield at scale $1 is damaged; see $screenshot"
@@ -109,6 +113,24 @@ read_playfield() {
 # read_playfield.
 # Usage: lowest_block NAME
 lowest_block() { grep -n '#' "$work/$1.cells" | tail -n 1 | cut -d: -f1; }
+
+# The most rows a piece can fall untouched in MICROSECONDS, one each 0.4 s,
+# with one more for a step already due when the time began.
+# Usage: rows_in MICROSECONDS
+rows_in() { echo $(($1 / 400000 + 1)); }
+
+# Reads the playfield into NAME until its lowest block lies at least ROWS
+# below that of the map BASE, for up to SECONDS; fails after that.
+# Usage: wait_for_fall BASE ROWS SECONDS NAME WHY
+wait_for_fall() {
+    local deadline=$(($(now_us) + $3 * 1000000))
+    while :; do
+        read_playfield 1 "$4"
+        (($(lowest_block "$4") - $(lowest_block "$1") >= $2)) && return
+        (($(now_us) < deadline)) || fail "the piece did not fall $2 rows in $3 s $5"
+        sleep 0.1
+    done
+}
 
 take_screenshot() {
     import -window root "$screenshot" || fail "no screenshot"

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hosts/qt/window_manager_grab.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+
+std::unique_ptr<WindowManagerGrab> WindowManagerGrab::Install(const QWidget& window) {
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return nullptr;
+    std::unique_ptr<WindowManagerGrab> grab(
+        new WindowManagerGrab(static_cast<std::uint32_t>(window.winId())));
+    qApp->installNativeEventFilter(grab.get());
+    return grab;
+}
+
+// The last focus event decides: out for a grab holds, anything after it (the
+// grab's end, or the focus moving on while grabbed) frees. Events of the
+// pointer's window alone say nothing of the focus.
+bool WindowManagerGrab::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const auto type = event->response_type & 0x7f;
+    if (type != XCB_FOCUS_IN && type != XCB_FOCUS_OUT) return false;
+    const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+    if (focus->event != window_ || focus->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
+    held_ = type == XCB_FOCUS_OUT && focus->mode == XCB_NOTIFY_MODE_GRAB;
+    return false;
+}

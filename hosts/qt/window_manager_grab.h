@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <cstdint>
+#include <memory>
+
+class QWidget;
+
+// An X11 window manager moves a window, and shows its window menu, under a
+// grab of the keyboard, and Qt tells the application nothing of it: the
+// window stays active throughout. The grab shows only in the raw focus
+// events, which say that the focus left the window for a grab and came back
+// when the grab ended.
+class WindowManagerGrab : public QAbstractNativeEventFilter {
+public:
+    // nullptr, and nothing installed, where the host is not X11.
+    static std::unique_ptr<WindowManagerGrab> Install(const QWidget& window);
+
+    // Whether a grab holds the window's keyboard focus now: a move, a
+    // keyboard move or the window menu, or a menu of the program's own.
+    bool Held() const { return held_; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    explicit WindowManagerGrab(std::uint32_t window) : window_(window) {}
+
+    std::uint32_t window_;
+    bool held_ = false;
+};
