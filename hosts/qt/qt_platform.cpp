@@ -14,6 +14,7 @@
 #include "hosts/qt/display_visual.h"
 #include "hosts/qt/fall_probe.h"
 #include "hosts/qt/main_window.h"
+#include "hosts/qt/stray_key_redirect.h"
 #include "hosts/qt/window_manager_grab.h"
 #include "hosts/qt/yes_no_box.h"
 #include "playfield/redraw.h"
@@ -52,6 +53,7 @@ void QtPlatform::ShowMainWindow() {
     }
     if (!closeFilter_) closeFilter_ = CloseRequestFilter::Install(window, [this] { EndProgram(); });
     if (!grab_) grab_ = WindowManagerGrab::Install(window);
+    if (!strayKeys_) strayKeys_ = StrayKeyRedirect::Install(window);
     window.ShowAtTopOfScreen();
     ratio_ = window.devicePixelRatioF();
     window.PlayPanel().setFocus();

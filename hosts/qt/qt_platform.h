@@ -10,6 +10,7 @@
 
 class CloseRequestFilter;
 class MainWindow;
+class StrayKeyRedirect;
 class WindowManagerGrab;
 
 // The platform of the real program: one main window and the Qt event loop,
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<CloseRequestFilter> closeFilter_;
     std::unique_ptr<WindowManagerGrab> grab_;
+    std::unique_ptr<StrayKeyRedirect> strayKeys_;
     DeadlineWaiter waiter_;
     DesktopBell bell_;
     SeededRandom random_;

@@ -5,6 +5,8 @@
 # menus, and none of them moves it. However the mode then ends, by CASE, the
 # piece goes on falling and the arrow keys move it again:
 #   escape   Escape;
+#   escapes  Down, which opens the menu, then two Escapes as fast as the
+#            keyboard sends them;
 #   choice   帮助 → 操作提示 chosen with the keys, the help box closed;
 #   f1       F1, the help box closed with Escape;
 #   ctrl-q   Ctrl+Q, which ends the program;
@@ -28,17 +30,21 @@ close_help_box() {
     wait_for_window 30 --name '^Tarnib1\.12$'
     focus "$found"
     press Escape
-    sleep 0.5
-    xdotool search --onlyvisible --name '^Tarnib1\.12$' | grep -vqx "$window" &&
-        fail "the help box stayed"
+    wait_until 10 "the help box stayed" only_main_window '^Tarnib1\.12$'
+}
+# Whether a title of the menu bar shows highlighted, against the shot before.
+menu_chosen() {
+    import -window "$window" -crop 120x20+0+0 "$work/menus-chosen.png" || fail "no shot of the menus"
+    local differing
+    differing=$(compare -metric AE "$work/menus.png" "$work/menus-chosen.png" null: 2>&1)
+    ((${differing%% *} > 0))
 }
 
 start_game
-sleep 0.3
+wait_until 30 "no piece came into view" piece_shown first
 import -window "$window" -crop 120x20+0+0 "$work/menus.png" || fail "no shot of the menus"
 press alt
-sleep 0.2
-import -window "$window" -crop 120x20+0+0 "$work/menus-chosen.png" || fail "no shot of the menus"
+wait_until 10 "no menu title shows highlighted" menu_chosen
 read_playfield 1 held
 press Right Left Right Left
 sleep 2
@@ -46,14 +52,16 @@ read_playfield 1 still
 cmp -s "$work/held.cells" "$work/still.cells" ||
     fail "the playfield changed while the menu bar had the keys:
 $(paste "$work/held.cells" "$work/still.cells")"
-differing=$(compare -metric AE "$work/menus.png" "$work/menus-chosen.png" null: 2>&1)
-((${differing%% *} > 0)) || fail "no menu title shows highlighted"
 
 case $case in
     escape) press Escape ;;
+    escapes)
+        press Down
+        wait_for_window 10 --classname '^tarnib$'
+        xdotool key --delay 0 Escape Escape ;;
     choice)
         press Right Return
-        sleep 0.3
+        wait_for_window 10 --classname '^tarnib$'
         press Return
         close_help_box ;;
     f1)
@@ -73,16 +81,11 @@ case $case in
     *) fail "unknown case $case" ;;
 esac
 [[ $case == escape ]] || take_screenshot
-sleep 1.5
-read_playfield 1 moved
-(($(lowest_block moved) - $(lowest_block held) >= 2)) ||
-    fail "the piece did not go on falling after the mode ended ($case)"
+wait_for_fall held 2 10 moved "after the mode ended ($case)"
 [[ $(block_columns moved) == "$(block_columns held)" ]] ||
     fail "an arrow taken by the menu bar moved the piece"
 press Left Left
-sleep 0.3
-read_playfield 1 left
-(($(leftmost_column moved) - $(leftmost_column left) >= 1)) ||
-    fail "the arrow keys did not reach the game after the mode ended ($case)"
+moved_left() { read_playfield 1 left && (($(leftmost_column moved) - $(leftmost_column left) >= 1)); }
+wait_until 10 "the arrow keys did not reach the game after the mode ended ($case)" moved_left
 [[ $case == escape ]] && take_screenshot
 close_window

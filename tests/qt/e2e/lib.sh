@@ -119,6 +119,25 @@ lowest_block() { grep -n '#' "$work/$1.cells" | tail -n 1 | cut -d: -f1; }
 # Usage: rows_in MICROSECONDS
 rows_in() { echo $(($1 / 400000 + 1)); }
 
+# Runs COMMAND until it succeeds, for up to SECONDS; fails with WHY after that.
+# Usage: wait_until SECONDS WHY COMMAND [ARGUMENTS...]
+wait_until() {
+    local deadline=$(($(now_us) + $1 * 1000000)) why=$2
+    shift 2
+    until "$@"; do
+        (($(now_us) < deadline)) || fail "$why"
+        sleep 0.05
+    done
+}
+
+# Whether a piece shows in the playfield, read into NAME.
+# Usage: piece_shown NAME
+piece_shown() { read_playfield 1 "$1" && [[ -n $(lowest_block "$1") ]]; }
+
+# The only visible window of the program's besides the main window, the
+# help box say, is gone.
+only_main_window() { ! xdotool search --onlyvisible --name "$1" | grep -vqx "$window"; }
+
 # Reads the playfield into NAME until its lowest block lies at least ROWS
 # below that of the map BASE, for up to SECONDS; fails after that.
 # Usage: wait_for_fall BASE ROWS SECONDS NAME WHY

@@ -14,14 +14,7 @@ case=$1
 
 position() { xwininfo -id "$window" | awk '/Absolute upper-left [XY]/ { printf "%s ", $4 }'; }
 
-# Waits up to 10 s for the window to leave the position given.
-wait_until_moved() {
-    local deadline=$(($(now_us) + 10000000))
-    while [[ $(position) == "$1" ]]; do
-        (($(now_us) < deadline)) || fail "the window did not move ($case)"
-        sleep 0.05
-    done
-}
+moved_from() { [[ $(position) != "$1" ]]; }
 
 # Openbox's menus are its own nameless windows on the root.
 menu_shown() {
@@ -33,19 +26,11 @@ menu_shown() {
 }
 open_window_menu() {
     press alt+space
-    local deadline=$(($(now_us) + 10000000))
-    until menu_shown; do
-        (($(now_us) < deadline)) || fail "the window menu did not open"
-        sleep 0.05
-    done
+    wait_until 10 "the window menu did not open" menu_shown
 }
 
 start_game
-deadline=$(($(now_us) + 30000000))
-until read_playfield 1 first && [[ -n $(lowest_block first) ]]; do
-    (($(now_us) < deadline)) || fail "no piece came into view"
-    sleep 0.1
-done
+wait_until 30 "no piece came into view" piece_shown first
 
 start=$(position)
 read -r left top <<<"$start"
@@ -58,13 +43,13 @@ case $case in
             [[ $(position) != "$start" ]] && break
             sleep 0.05
         done
-        wait_until_moved "$start" ;;
+        wait_until 10 "the window did not move ($case)" moved_from "$start" ;;
     menu) open_window_menu ;;
     keyboard)
         open_window_menu
         press m
         press Right Right Right
-        wait_until_moved "$start" ;;
+        wait_until 10 "the window did not move ($case)" moved_from "$start" ;;
     *) fail "unknown case $case" ;;
 esac
 read_playfield 1 held
