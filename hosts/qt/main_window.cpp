@@ -15,6 +15,7 @@
 #include "hosts/qt/chinese_buttons.h"
 #include "hosts/qt/key_codes.h"
 #include "hosts/qt/menu_bar_highlight.h"
+#include "hosts/qt/panel_accessibility.h"
 #include "hosts/qt/window_icon.h"
 #include "playfield/state.h"
 #include "ui/texts.h"
@@ -141,6 +142,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // The window's name is its title and the label's name its text, so Qt
 // announces every new score; an explicit name on the label would silence that.
 void MainWindow::DescribeForScreenReaders() {
+    DescribePanelsAsGraphics();
     setAccessibleDescription(Text(WindowDescription));
     play_->setAccessibleName(Text(PlayPanelName));
     play_->setAccessibleDescription(Text(PlayPanelDescription));

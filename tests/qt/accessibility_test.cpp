@@ -39,6 +39,11 @@ QWidget* Part(const char* name) {
     return nullptr;
 }
 
+QAccessible::Role Role(const char* part) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Part(part));
+    return accessible != nullptr ? accessible->role() : QAccessible::NoRole;
+}
+
 QString Text(const char* part, QAccessible::Text text) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Part(part));
     return accessible != nullptr ? accessible->text(text) : QStringLiteral("(not accessible)");
@@ -64,19 +69,21 @@ private:
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-TEST_F(AccessibilityTest, EveryPartHasAChineseNameAndDescription) {
+TEST_F(AccessibilityTest, EveryPartHasItsRoleAndAChineseNameAndDescription) {
     platform.SetScoreText("得分: 0");
     const struct {
         const char* part;
+        QAccessible::Role role;
         const char* name;
         const char* description;
     } cases[] = {
-        {"frmTarnib", "Tarnib1.12", "方块游戏窗口"},
-        {"picPlay", "游戏区", "方块在此落下并堆积"},
-        {"picNext", "下一个方块", "预览随后落下的方块"},
-        {"lblFenShu", "得分: 0", "当前得分"},
+        {"frmTarnib", QAccessible::Window, "Tarnib1.12", "方块游戏窗口"},
+        {"picPlay", QAccessible::Graphic, "游戏区", "方块在此落下并堆积"},
+        {"picNext", QAccessible::Graphic, "下一个方块", "预览随后落下的方块"},
+        {"lblFenShu", QAccessible::StaticText, "得分: 0", "当前得分"},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(Role(c.part), c.role) << c.part;
         EXPECT_EQ(Text(c.part, QAccessible::Name).toStdString(), c.name) << c.part;
         EXPECT_EQ(Text(c.part, QAccessible::Description).toStdString(), c.description) << c.part;
     }
