@@ -74,7 +74,10 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-wqy-zenhei | fonts-noto-cjk, sound-theme-freedesktop, libcanberra0")
-# Without it the program still runs on a Wayland desktop, through XWayland;
-# without a PulseAudio or PipeWire output the beep stays silent.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libcanberra-pulse")
+# Without it the program still runs on a Wayland desktop, through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The beep's way to a PulseAudio or PipeWire server. It depends on a server,
+# which a recommendation would install on a machine that runs none; every
+# desktop that runs one installs it already.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libcanberra-pulse")
 include(CPack)

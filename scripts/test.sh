@@ -66,6 +66,7 @@ banner "Windows build and tests (build-windows)"
 banner "Package and lint (build-deb)"
 deb="$("$root/scripts/package.sh" "$root/build-deb")"
 "$root/tests/package/lintian_test.sh" "$deb"
+"$root/tests/package/package_fields_test.sh" "$deb"
 "$root/tests/package/install_remove_test.sh" "$deb"
 
 banner "Format check"

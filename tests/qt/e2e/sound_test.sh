@@ -43,15 +43,23 @@ start_sound() {
     fail "the null sink did not appear"
 }
 
-# Peak amplitude, 0 to 1, of a recording of the sink's monitor.
-record() { parec -d landing.monitor --latency-msec=20 --raw --format=s16le --rate=44100 --channels=1 >"$1" & record_pid=$!; }
-peak() {
+# Records the sink's monitor into FILE from the moment it returns: parec
+# writes from the first sample it gets, which on a loaded machine may come
+# late. Usage: record FILE
+record() {
+    parec -d landing.monitor --latency-msec=20 --raw --format=s16le --rate=44100 --channels=1 >"$1" &
+    record_pid=$!
+    wait_until 20 "parec recorded nothing" test -s "$1"
+}
+# Peak amplitude, 0 to 1, of what FILE holds so far.
+level() { sox -t raw -r 44100 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/^Maximum amplitude/ { print $3 }'; }
+stop_recording() {
     kill "$record_pid" 2>/dev/null
     wait "$record_pid" 2>/dev/null
     record_pid=
-    sox -t raw -r 44100 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/^Maximum amplitude/ { print $3 }'
 }
 is_silent() { awk -v p="$1" 'BEGIN { exit !(p < 0.001) }'; }
+sounded() { ! is_silent "$(level "$1")"; }
 
 # The first row, counted from 1 at the top, that holds a block: the falling
 # piece's top while the stack lies lower. Usage: top_block NAME
@@ -80,21 +88,20 @@ land() {
     stop_keys
     ((top < previous)) || fail "no piece landed"
 }
+# The beep follows the landing; the next piece appears first.
 expect_landing_heard() {
     record "$work/$1.raw"
     land
-    # The beep follows the landing; the next piece appears first.
-    sleep 0.5
-    local level
-    level=$(peak "$work/$1.raw")
-    is_silent "$level" && fail "no sound after a landing ($1): peak $level"
-    echo "peak after a landing ($1): $level"
+    wait_until 10 "no sound within 10 s of a landing ($1)" sounded "$work/$1.raw"
+    echo "peak after a landing ($1): $(level "$work/$1.raw")"
+    stop_recording
 }
 
 start_sound
 record "$work/before.raw"
 sleep 1
-quiet=$(peak "$work/before.raw")
+quiet=$(level "$work/before.raw")
+stop_recording
 is_silent "$quiet" || fail "the null sink is not silent without the game: $quiet"
 
 game_environment=(HOME="$work/home")
@@ -107,17 +114,20 @@ case $case in
         stopped_at=$(now_us)
         # A landing rings the stopped server.
         land
+        # The piece falls on, a row each 0.4 s of the time between the two
+        # reads, give or take the step that was due as each read began.
         read_playfield 1 falling
+        falling_began=$read_began falling_ended=$read_ended
         sleep 1.2
         read_playfield 1 fallen
         rows=$(($(top_block fallen) - $(top_block falling)))
-        ((rows >= 2 && rows <= 4)) ||
-            fail "the piece fell $rows rows in 1.2 s with the server stopped"
+        least=$(($(rows_in $((read_began - falling_ended))) - 2))
+        most=$(rows_in $((read_ended - falling_began)))
+        ((rows >= least && rows <= most && rows >= 1)) ||
+            fail "the piece fell $rows rows, not $least to $most, in the $(((read_ended - falling_began) / 1000)) ms of two reads with the server stopped"
         press Left Left Left
-        sleep 0.2
-        read_playfield 1 moved
-        (($(left_block fallen) - $(left_block moved) >= 2)) ||
-            fail "the arrow keys did not move the piece with the server stopped"
+        moved_left() { read_playfield 1 moved && (($(left_block fallen) - $(left_block moved) >= 2)); }
+        wait_until 10 "the arrow keys did not move the piece with the server stopped" moved_left
         # The stop lasts 5 s, or as long as the checks took.
         left_us=$((5000000 - ($(now_us) - stopped_at)))
         ((left_us > 0)) && sleep "$((left_us / 1000))e-3"
@@ -129,7 +139,7 @@ case $case in
         land
         take_screenshot
         press alt+f
-        sleep 0.3
+        wait_for_window 10 --classname '^tarnib$'
         press Return
         expect_clean_exit "$(now_us)" "文件 → 退出 with the server stopped"
         exit 0 ;;
