@@ -52,9 +52,9 @@ case $answer in
         ;;
     yes)
         press y
-        sleep 1.5
+        box_gone() { ! xdotool search --onlyvisible --name '^游戏结束$' | grep -q .; }
+        wait_until 10 "the box stayed open" box_gone
         expect_running "after answering yes"
-        xdotool search --onlyvisible --name '^游戏结束$' | grep -q . && fail "the box stayed open"
         close_window
         ;;
     *) fail "unknown answer $answer" ;;

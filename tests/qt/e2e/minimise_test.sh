@@ -7,24 +7,23 @@ source "$(dirname "$0")/lib.sh"
 with_window_manager=1
 
 start_game
-sleep 0.3
-read_playfield 1 before
+wait_until 30 "no piece came into view" piece_shown before
+before_began=$read_began
 xdotool windowminimize --sync "$window" || fail "could not minimise the window"
+minimised=$(now_us)
 sleep 3
+restoring=$(now_us)
 xdotool windowactivate --sync "$window" || fail "could not restore the window"
-for _ in $(seq 50); do
-    xwininfo -id "$window" | grep -q IsViewable && break
-    sleep 0.1
-done
+viewable() { xwininfo -id "$window" | grep -q IsViewable; }
+wait_until 10 "the window did not come back" viewable
 sleep 0.2  # the first paint after the expose
 read_playfield 1 restored
-# Three seconds of falling would be seven rows. A row may fall while the
-# window goes, one when the wait that ran out meanwhile ends at once, and one
-# while it comes back.
+# Three seconds of falling would be seven rows. Rows may fall from the first
+# read until the window went and from its return until the second read, and
+# one when the wait that ran out meanwhile ends at once.
 fallen=$(($(lowest_block restored) - $(lowest_block before)))
-((fallen <= 3)) || fail "the piece fell $fallen rows while minimised"
-sleep 1.5
+most=$(($(rows_in $((minimised - before_began))) + $(rows_in $((read_ended - restoring))) + 1))
+((fallen <= most)) || fail "the piece fell $fallen rows while minimised, more than $most"
+wait_for_fall restored 2 10 later "once restored"
 take_screenshot
-read_playfield 1 later
-(($(lowest_block later) - $(lowest_block restored) >= 2)) || fail "the piece did not go on falling once restored"
 close_window

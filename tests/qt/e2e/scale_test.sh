@@ -39,8 +39,14 @@ start_game
 sleep 0.5
 read_frames new
 hold_key Down
-# Each piece takes a second or two down the well.
-sleep 8
+# Each piece takes a second or two down the well; the count is read while
+# the keys go on, so a piece may be half drawn: a damaged read counts none.
+enough_landed() {
+    import -window "$window" "$work/landing.png" || return 1
+    "$playfield_cells" "$work/landing.png" "$scale" >"$work/landing.cells" 2>/dev/null || return 1
+    (($(tr -cd '#' <"$work/landing.cells" | wc -c) >= 12))
+}
+wait_until 120 "fewer than 12 blocks landed in 120 s" enough_landed
 stop_keys
 # Alt alone holds the game, so the shot catches no piece half drawn.
 press alt

@@ -13,8 +13,7 @@ wait_for_window 30 --name '^Tarnib1\.12$'
 take_screenshot
 focus "$found"
 press Return
-sleep 0.5
-xdotool search --onlyvisible --name '^Tarnib1\.12$' | grep -vqx "$window" && fail "the help box stayed"
+wait_until 10 "the help box stayed" only_main_window '^Tarnib1\.12$'
 focus "$window"
 press ctrl+q
 expect_clean_exit "$(now_us)" "Ctrl+Q"
