@@ -74,19 +74,18 @@ left_block() {
 
 # Down until the piece has landed and the next one appears at the top, which
 # tells by the top block moving up; one landing at a time keeps the well from
-# filling.
+# filling. One press per read: a held key would leave presses queued that
+# move the next piece on after the landing.
 land() {
-    local previous=0 top
-    hold_key Down
-    for _ in $(seq 40); do
+    local previous=0 top deadline=$(($(now_us) + 60000000))
+    while :; do
+        press Down
         read_playfield 1 landing
         top=$(top_block landing)
-        ((top < previous)) && break
+        ((top < previous)) && return
         previous=$top
-        sleep 0.1
+        (($(now_us) < deadline)) || fail "no piece landed in 60 s"
     done
-    stop_keys
-    ((top < previous)) || fail "no piece landed"
 }
 # The beep follows the landing; the next piece appears first.
 expect_landing_heard() {
@@ -115,14 +114,15 @@ case $case in
         # A landing rings the stopped server.
         land
         # The piece falls on, a row each 0.4 s of the time between the two
-        # reads, give or take the step that was due as each read began.
+        # reads, give or take the step that was due as each read began and
+        # the last press of the landing, which may not have been taken yet.
         read_playfield 1 falling
         falling_began=$read_began falling_ended=$read_ended
         sleep 1.2
         read_playfield 1 fallen
         rows=$(($(top_block fallen) - $(top_block falling)))
         least=$(($(rows_in $((read_began - falling_ended))) - 2))
-        most=$(rows_in $((read_ended - falling_began)))
+        most=$(($(rows_in $((read_ended - falling_began))) + 1))
         ((rows >= least && rows <= most && rows >= 1)) ||
             fail "the piece fell $rows rows, not $least to $most, in the $(((read_ended - falling_began) / 1000)) ms of two reads with the server stopped"
         press Left Left Left
