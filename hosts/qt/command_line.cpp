@@ -28,6 +28,11 @@ std::string UsageText() {
 
 std::string VersionText() { return "tarnib " TARNIB_VERSION "\n"; }
 
+int ReportUnknownOption(const char* option) {
+    std::fprintf(stderr, "tarnib: unknown option '%s'\nTry 'tarnib --help'.\n", option);
+    return 2;
+}
+
 // As GNU programs do: output that cannot be written is an error.
 int PrintAnswer(const std::string& text) {
     if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;

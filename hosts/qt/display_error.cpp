@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "hosts/qt/command_line.h"
 
 namespace {
 
@@ -34,6 +37,8 @@ QtMessageHandler passOn = nullptr;
 bool holding = false;
 std::vector<HeldMessage> held;
 std::string xDisplay;
+int* arguments = nullptr;
+char** argumentValues = nullptr;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -146,8 +151,36 @@ std::optional<std::string> MissingPlatform(const QString& fatalText) {
     return std::nullopt;
 }
 
+// What is left of the command line once the toolkit took its own options,
+// less those that its X11 platform and its widgets take later, which a
+// failed start never reached.
+const char* UnknownOption() {
+    static constexpr std::string_view withValue[] = {"-display", "-name",       "-visual",
+                                                     "-style",   "-stylesheet", "-session"};
+    static constexpr std::string_view alone[] = {"-sync", "-reverse", "-widgetcount",
+                                                 "-testability"};
+    const auto among = [](const auto& options, std::string_view option) {
+        return std::find(std::begin(options), std::end(options), option) != std::end(options);
+    };
+    for (int i = 1; i < *arguments; ++i) {
+        std::string_view option = argumentValues[i];
+        if (option.substr(0, 2) == "--") option.remove_prefix(1);
+        if (among(withValue, option)) {
+            ++i;
+        } else if (!among(alone, option) && !among(withValue, option.substr(0, option.find('=')))) {
+            return argumentValues[i];
+        }
+    }
+    return nullptr;
+}
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
+        if (const char* option = UnknownOption()) {
+            ReportUnknownOption(option);
+            std::fflush(stderr);
+            std::_Exit(2);
+        }
         if (const auto platform = MissingPlatform(text)) {
             std::fprintf(stderr, "tarnib: %s\n", platform->c_str());
             std::fflush(stderr);
@@ -164,8 +197,10 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 
 }  // namespace
 
-DisplayErrorReport::DisplayErrorReport(int argc, char* argv[]) {
+DisplayErrorReport::DisplayErrorReport(int& argc, char* argv[]) {
     xDisplay = XDisplayFrom(argc, argv);
+    arguments = &argc;
+    argumentValues = argv;
     holding = true;
     passOn = qInstallMessageHandler(Hold);
 }

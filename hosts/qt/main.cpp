@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <cstdio>
 
 #include "game/game_loop.h"
 #include "hosts/qt/broken_pipe.h"
@@ -33,10 +32,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     displayErrorReport.Finish();
     // The toolkit has taken its own options out; anything left is a mistake.
-    if (argc > 1) {
-        std::fprintf(stderr, "tarnib: unknown option '%s'\nTry 'tarnib --help'.\n", argv[1]);
-        return 2;
-    }
+    if (argc > 1) return ReportUnknownOption(argv[1]);
     application.setStyle(new LazyIconStyle(application.style()->name()));
     QtPlatform platform;
     SetHost(platform);

@@ -3,7 +3,8 @@
 # The program answers its command line without a window system, and fails
 # with exit code 1 where it cannot write the answer; with no display to open,
 # or no toolkit platform of the name asked for, it says why on one line and
-# exits 1 rather than aborting.
+# exits 1 rather than aborting; an option it does not know ends it with 2,
+# with a display or without.
 # Usage: command_line_test.sh PROGRAM VERSION CASE
 set -u
 program=$1
@@ -90,6 +91,12 @@ case $case in
         run XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen --frobnicate
         [[ $status -eq 2 ]] || fail "exit status $status, expected 2"
         grep -qx "tarnib: unknown option '--frobnicate'" "$work/err" || fail "option not named" ;;
+    unknown_option_without_display)
+        # The same answer where no display could be opened, after the
+        # options that the toolkit and its X11 platform take.
+        run -display "$(free_display)" -style Fusion --frobnicate
+        expect 2 "" "tarnib: unknown option '--frobnicate'
+Try 'tarnib --help'." ;;
     *)
         echo "unknown case $case"
         exit 2 ;;
