@@ -9,6 +9,9 @@
 #            once it goes on, the next landing sounds; stopped again, the
 #            server keeps 文件 → 退出 from nothing;
 #   restart  the server is killed and a new one started: the next landing
+#            sounds;
+#   late     the game starts before any server: three landings load no sound
+#            library at all, and once a server starts the next landing
 #            sounds.
 # Usage: sound_test.sh TARNIB SEND-DELETE-WINDOW PLAYFIELD-CELLS SCREENSHOT.png CASE
 source "$(dirname "$0")/lib.sh"
@@ -103,11 +106,23 @@ quiet=$(level "$work/before.raw")
 stop_recording
 is_silent "$quiet" || fail "the null sink is not silent without the game: $quiet"
 
+# Whether the program has loaded libcanberra, which stays loaded once it is.
+canberra_loaded() { grep -q 'libcanberra' "/proc/$game_pid/maps"; }
+
 game_environment=(HOME="$work/home")
-start_game
+if [[ $case == late ]]; then
+    stop_sound
+    start_game
+    land
+    land
+    land
+    canberra_loaded && fail "three landings without a server loaded libcanberra"
+    start_sound
+fi
+[[ -n $game_pid ]] || start_game
 expect_landing_heard first
 case $case in
-    landing) ;;
+    landing | late) ;;
     stall)
         kill -STOP "$sound_pid"
         stopped_at=$(now_us)
