@@ -40,7 +40,7 @@ unset PULSE_SERVER PULSE_SINK PULSE_RUNTIME_PATH
 
 # Nanoseconds on the processor of every thread of a process.
 run_time() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'; }
-percent() { awk -v ns="$1" -v s="$seconds" 'BEGIN { printf "%.3f", ns / 1e7 / s }'; }
+percent() { awk -v ns="$1" -v s="$seconds" 'BEGIN { printf "%.3f\n", ns / 1e7 / s }'; }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
 start_sound() {
