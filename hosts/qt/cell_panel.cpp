@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hosts/qt/cell_panel.h"
 
-#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -9,13 +8,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hosts/qt/key_codes.h"
+#include "ui/colors.h"
 #include "ui/window.h"
 
 namespace {
 
-QRgb ToRgb(std::int32_t color) {
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+QRgb Colour(std::int32_t color) {
+    const auto [red, green, blue] = ToRgb(color);
+    return qRgb(red, green, blue);
 }
 
 bool IsWhole(qreal ratio) { return ratio == std::floor(ratio); }
@@ -34,8 +34,7 @@ QRect DeviceCover(const QRect& logical, QPointF origin, qreal ratio) {
 
 }  // namespace
 
-CellPanel::CellPanel(QWidget* parent, const QString& name, const QRect& geometry, Keys keys)
-    : QFrame(parent), keys_(keys) {
+CellPanel::CellPanel(QWidget* parent, const QString& name, const QRect& geometry) : QFrame(parent) {
     setObjectName(name);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // Every pixel comes from the frame or the image, so nothing beneath
@@ -59,7 +58,7 @@ std::int32_t CellPanel::BackColor() const { return PanelBackColor; }
 void CellPanel::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                          std::int32_t color) {
     const QRect area(x1, y1, x2 - x1, y2 - y1);
-    FillInterior(area, ToRgb(color));
+    FillInterior(area, Colour(color));
     ScheduleRepaint(area);
 }
 
@@ -116,11 +115,6 @@ void CellPanel::paintEvent(QPaintEvent* event) {
     painter.drawImage(interior.topLeft(), image_);
 }
 
-void CellPanel::keyPressEvent(QKeyEvent* event) {
-    if (keys_ == Keys::Latch) LatchKey(event->key(), event->modifiers());
-    QFrame::keyPressEvent(event);
-}
-
 void CellPanel::FillInterior(const QRect& area, QRgb rgb) {
     // QRect would turn a reversed rectangle round instead of leaving it empty.
     if (area.isEmpty()) return;
@@ -158,7 +152,7 @@ void CellPanel::MatchDevicePixelRatio() {
 // unpainted and at some ratios round its lines off the panel.
 QImage CellPanel::FrameImage(const QSize& size) const {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(ToRgb(PanelBackColor));
+    image.fill(Colour(PanelBackColor));
     QStyleOptionFrame frame;
     initStyleOption(&frame);
     frame.rect = image.rect();
@@ -171,6 +165,6 @@ QImage CellPanel::BlankImage(qreal ratio) const {
     const QSize logical = contentsRect().size();
     QImage image(static_cast<int>(logical.width() * ratio),
                  static_cast<int>(logical.height() * ratio), QImage::Format_RGB32);
-    image.fill(ToRgb(PanelBackColor));
+    image.fill(Colour(PanelBackColor));
     return image;
 }

@@ -13,10 +13,7 @@
 // same size and every frame one pixel wide.
 class CellPanel : public QFrame, public Panel {
 public:
-    // Only the playfield latches keys of its own; the window latches the rest.
-    enum class Keys { Pass, Latch };
-
-    CellPanel(QWidget* parent, const QString& name, const QRect& geometry, Keys keys);
+    CellPanel(QWidget* parent, const QString& name, const QRect& geometry);
 
     // Whole device pixels of the interior, a part pixel at the far edge left out.
     std::int32_t InteriorWidth() const override;
@@ -27,7 +24,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FillInterior(const QRect& area, QRgb rgb);
@@ -38,7 +34,6 @@ private:
     void ScheduleRepaint(const QRect& area);
     QRect LogicalCover(const QRect& area) const;
 
-    Keys keys_;
     // Device pixels of the interior at ratio_; the image itself carries ratio 1
     // so that a paint copies it pixel for pixel.
     QImage image_;

@@ -169,6 +169,12 @@ std::int16_t VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers) {
     return OtherKey;
 }
 
+int QtKey(std::int16_t virtualKey) {
+    if (virtualKey >= 65 && virtualKey <= 90) return Qt::Key_A + (virtualKey - 65);
+    if (virtualKey >= 112 && virtualKey <= 135) return Qt::Key_F1 + (virtualKey - 112);
+    return Qt::Key_unknown;
+}
+
 void LatchKey(int key, Qt::KeyboardModifiers modifiers) {
     KeyDown(VirtualKeyCode(key, modifiers), {.shift = modifiers.testFlag(Qt::ShiftModifier),
                                              .ctrl = modifiers.testFlag(Qt::ControlModifier),

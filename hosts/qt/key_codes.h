@@ -9,5 +9,8 @@
 // the keypad's digits and operators from the main keyboard's.
 std::int16_t VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers);
 
+// The Qt key of a letter's or a function key's virtual-key code.
+int QtKey(std::int16_t virtualKey);
+
 // Hands a key press to the game's latch, with its code and modifiers.
 void LatchKey(int key, Qt::KeyboardModifiers modifiers);

@@ -7,67 +7,74 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 
+#include "hosts/qt/box_dialog.h"
 #include "hosts/qt/cell_panel.h"
-#include "hosts/qt/chinese_buttons.h"
 #include "hosts/qt/key_codes.h"
 #include "hosts/qt/menu_bar_highlight.h"
 #include "hosts/qt/panel_accessibility.h"
 #include "hosts/qt/window_icon.h"
+#include "ui/boxes.h"
 #include "ui/texts.h"
+#include "ui/window.h"
 
 namespace {
-
-constexpr QSize ClientSize(632, 431);
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Where 宋体 is missing, a Song-style face comes closest, then any CJK face,
-// so the score never falls back glyph by glyph to a mix of fonts.
-QFont ScoreFont() {
+QRect Geometry(const Control& control) {
+    const DesignRect& frame = control.frame;
+    return QRect(frame.left, frame.top, frame.width, frame.height);
+}
+
+// Qt finds its faces by the glyphs they have, so the description's character
+// set needs no counterpart: its fallbacks are Chinese faces.
+QFont Font(const FontDescription& description) {
+    QStringList families{Text(description.face)};
+    for (const std::string_view face : description.fallbackFaces) families.append(Text(face));
     QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
-                      QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("Droid Sans Fallback")});
-    font.setPointSizeF(15.75);
-    font.setWeight(QFont::Normal);
+    font.setFamilies(families);
+    font.setPointSizeF(description.points);
+    font.setWeight(description.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(description.italic);
     return font;
+}
+
+QKeySequence Keys(const Shortcut& shortcut) {
+    const int key = QtKey(shortcut.virtualKey);
+    return QKeySequence(shortcut.ctrl ? QKeyCombination(Qt::CTRL, Qt::Key(key))
+                                      : QKeyCombination(Qt::Key(key)));
 }
 
 }  // namespace
 
 MainWindow::MainWindow(std::function<void()> onClose) : onClose_(std::move(onClose)) {
-    setObjectName(QStringLiteral("frmTarnib"));
+    setObjectName(Text(WindowName));
     setWindowTitle(Text(Caption));
     setWindowIcon(WindowIcon());
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    next_ = new CellPanel(client, QStringLiteral("picNext"), QRect(61, 21, 109, 101),
-                          CellPanel::Keys::Pass);
+    next_ = new CellPanel(client, Text(NextPanelControl.name), Geometry(NextPanelControl));
     next_->setFocusPolicy(Qt::TabFocus);
-    // The top border lies above the client area, cut off on purpose.
-    play_ = new CellPanel(client, QStringLiteral("picPlay"), QRect(246, -2, 294, 404),
-                          CellPanel::Keys::Latch);
+    play_ = new CellPanel(client, Text(PlayPanelControl.name), Geometry(PlayPanelControl));
     play_->setFocusPolicy(Qt::StrongFocus);
     score_ = new QLabel(client);
-    score_->setObjectName(QStringLiteral("lblFenShu"));
-    score_->setGeometry(59, 169, 175, 33);
+    score_->setObjectName(Text(ScoreLabelControl.name));
+    score_->setGeometry(Geometry(ScoreLabelControl));
     // A plain label writes its text from its top-left corner.
     score_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    score_->setFont(ScoreFont());
+    score_->setFont(Font(ScoreFont));
     score_->setFocusPolicy(Qt::NoFocus);
     DescribeForScreenReaders();
     BuildMenus();
 
     // The design size is the client area's; the menu bar comes on top.
-    resize(ClientSize.width(), ClientSize.height() + menuBar()->heightForWidth(ClientSize.width()));
+    resize(ClientWidth, ClientHeight + menuBar()->heightForWidth(ClientWidth));
     play_->setFocus();
     qApp->installEventFilter(this);
     followFocus_ = connect(qApp, &QApplication::focusChanged, this,
@@ -92,13 +99,7 @@ void MainWindow::ShowAtTopOfScreen() {
     move(x(), 0);
 }
 
-void MainWindow::ShowHelp() {
-    QMessageBox box(QMessageBox::Question, windowTitle(), QString::fromStdString(HelpText()),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    LabelButtonsInChinese(box);
-    box.exec();
-}
+void MainWindow::ShowHelp() { BoxDialog(HelpBox(), this).Ask(); }
 
 // Sees each key before the widget it is meant for, and leaves it to that
 // widget. Keys the menu bar takes in its keyboard mode are the menus' own.
@@ -152,18 +153,22 @@ void MainWindow::DescribeForScreenReaders() {
 }
 
 void MainWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(Text(FileMenuCaption));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* exit = file->addAction(Text(ExitItemCaption));
-    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* help = menuBar()->addMenu(Text(HelpMenuCaption));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* topic = help->addAction(Text(TopicItemCaption));
-    topic->setShortcut(QKeySequence(Qt::Key_F1));
-    topic->setObjectName(QStringLiteral("mnuTopic"));
-    connect(topic, &QAction::triggered, this, &MainWindow::ShowHelp);
+    for (const Menu& description : MenuBar) {
+        QMenu* menu = menuBar()->addMenu(Text(description.caption));
+        menu->setObjectName(Text(description.name));
+        for (const MenuItem& item : description.items) {
+            QAction* action = menu->addAction(Text(item.caption));
+            action->setObjectName(Text(item.name));
+            action->setShortcut(Keys(item.shortcut));
+            switch (item.command) {
+                case MenuCommand::Exit:
+                    connect(action, &QAction::triggered, this, &QWidget::close);
+                    break;
+                case MenuCommand::Topic:
+                    connect(action, &QAction::triggered, this, &MainWindow::ShowHelp);
+                    break;
+            }
+        }
+    }
     HighlightChosenMenuInKeyboardMode(*menuBar());
 }

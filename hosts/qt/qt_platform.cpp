@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "hosts/qt/box_dialog.h"
 #include "hosts/qt/canberra_sound.h"
 #include "hosts/qt/cell_panel.h"
 #include "hosts/qt/close_request_filter.h"
@@ -17,7 +18,6 @@
 #include "hosts/qt/main_window.h"
 #include "hosts/qt/stray_key_redirect.h"
 #include "hosts/qt/window_manager_grab.h"
-#include "hosts/qt/yes_no_box.h"
 #include "playfield/redraw.h"
 
 namespace {
@@ -108,10 +108,13 @@ void QtPlatform::SetScoreText(const std::string& text) {
     Window().ScoreLabel().setText(QString::fromStdString(text));
 }
 
+// The seam passes the question's words; its buttons and what answers them
+// are those of every end-of-game question.
 Answer QtPlatform::AskYesNo(const std::string& title, const std::string& prompt) {
-    YesNoBox box(QString::fromStdString(title), QString::fromStdString(prompt), &Window());
-    box.exec();
-    return box.AnsweredYes() ? Answer::Yes : Answer::No;
+    Box question = GameOverBox();
+    question.title = title;
+    question.text = prompt;
+    return BoxDialog(question, &Window()).Ask() == BoxButton::Yes ? Answer::Yes : Answer::No;
 }
 
 Panel& QtPlatform::PlayPanel() { return Window().PlayPanel(); }

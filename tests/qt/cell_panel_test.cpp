@@ -38,7 +38,7 @@ protected:
     }
 
     // 12 x 6 inside the two-pixel sunken frame.
-    CellPanel panel{nullptr, "panel", QRect(0, 0, 16, 10), CellPanel::Keys::Pass};
+    CellPanel panel{nullptr, "panel", QRect(0, 0, 16, 10)};
 };
 
 TEST_F(CellPanelTest, StartsBlueInsideAFrameOfTwoPixels) {

@@ -121,19 +121,4 @@ TEST_F(KeyCaptureTest, KeysOfOtherWindowsAreNotTheGamesKeys) {
     EXPECT_EQ(LastKey, 0);
 }
 
-// Without the window around it, the playfield latches on its own.
-TEST(CellPanelKeysTest, OnlyALatchingPanelStoresItsKeys) {
-    LastKey = 0;
-    CellPanel passing(nullptr, "pass", QRect(0, 0, 20, 20), CellPanel::Keys::Pass);
-    QTest::keyClick(&passing, Qt::Key_Left);
-    EXPECT_EQ(LastKey, 0);
-
-    CellPanel latching(nullptr, "latch", QRect(0, 0, 20, 20), CellPanel::Keys::Latch);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    QApplication::sendEvent(&latching, &press);
-    EXPECT_EQ(LastKey, 38);
-    EXPECT_FALSE(press.isAccepted()) << "the panel must hand the key on";
-    LastKey = 0;
-}
-
 }  // namespace
