@@ -10,12 +10,12 @@ runs="${2:-3}"
 seconds=20
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# The program as shipped, and a build with the latency probe and benchmarks.
+# The program as shipped, and the benchmarks with the probed program.
 "$root/scripts/setup.sh" "$root/build" >/dev/null
 "$root/scripts/setup.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DTARNIB_BENCH=ON \
-    -DTARNIB_FALL_PROBE=ON -DBUILD_TESTING=ON >/dev/null
+    -DBUILD_TESTING=ON >/dev/null
 shipped="$root/build/hosts/qt/tarnib"
-probe="$root/build-bench/hosts/qt/tarnib"
+probe="$root/build-bench/bench/probed_tarnib"
 timer="$root/build-bench/bench/window_timer"
 
 work="$(mktemp -d)"
@@ -84,9 +84,9 @@ else
     echo "tetrix: not installed (Debian's qtbase5-examples has it)"
 fi
 
-# Punctuality: a run of the probe build with a turn every 0.7 s, so that some
+# Punctuality: a run of the probed program with a turn every 0.7 s, so that some
 # waits end by a key and some by their deadline.
-"$timer" Tarnib1.12 300 400 "$probe" >/dev/null 2>"$work/probe" || no_window "the probe build"
+"$timer" Tarnib1.12 300 400 "$probe" >/dev/null 2>"$work/probe" || no_window "the probed program"
 focus
 for _ in $(seq $((seconds * 10 / 7))); do
     xdotool key Up 2>/dev/null

@@ -14,7 +14,6 @@
 #include "hosts/qt/cell_panel.h"
 #include "hosts/qt/close_request_filter.h"
 #include "hosts/qt/display_visual.h"
-#include "hosts/qt/fall_probe.h"
 #include "hosts/qt/main_window.h"
 #include "hosts/qt/stray_key_redirect.h"
 #include "hosts/qt/window_manager_grab.h"
@@ -37,9 +36,7 @@ QtPlatform::QtPlatform()
     : bell_(std::make_unique<CanberraSound>(), [] {
           QMetaObject::invokeMethod(
               qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
-      }) {
-    ProbeInstall();
-}
+      }) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -65,7 +62,6 @@ void QtPlatform::ShowMainWindow() {
 void QtPlatform::ProcessEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     FollowPixelRatio();
-    ProbeEventsHandled();
 }
 
 void QtPlatform::WaitForEvents(double deadline) {
@@ -77,9 +73,7 @@ void QtPlatform::WaitForEvents(double deadline) {
     // A wait with no deadline ends at the next event alone.
     if (!std::isinf(deadline)) waiter_.Arm(deadline);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    ProbeWaitReturned(deadline, Now());
     FollowPixelRatio();
-    ProbeEventsHandled();
 }
 
 WindowHolds QtPlatform::Holds() const {
@@ -122,7 +116,6 @@ Panel& QtPlatform::PlayPanel() { return Window().PlayPanel(); }
 Panel& QtPlatform::NextPanel() { return Window().NextPanel(); }
 
 void QtPlatform::EndProgram() {
-    ProbeReport();
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(0);
