@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the test tools and runs every check headless, one phase after the
 # other, stopping at the first that fails: the suite under AddressSanitizer
-# and UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the suite
-# as shipped, the play command, the web page in headless Chromium and
+# and UndefinedBehaviorSanitizer but its end-to-end tests, the fuzzers for a
+# bounded time, the whole suite as shipped, the play command, the web page in headless Chromium and
 # Firefox, the Windows program under Wine, the Debian package with lintian,
 # and the format check. apt's and the builds' output go to build-logs/, which
 # a failure names.
@@ -24,8 +24,9 @@ banner() { printf '== %s\n' "$*"; }
 # output, in which ctest shows what every failing test printed.
 run_suite() {
     local build=$1 output
-    output="$logs/$(basename "$1")-tests.log"
-    if (cd "$build" && ctest --output-on-failure -j"$jobs") >"$output" 2>&1; then
+    shift
+    output="$logs/$(basename "$build")-tests.log"
+    if (cd "$build" && ctest --output-on-failure -j"$jobs" "$@") >"$output" 2>&1; then
         grep 'tests passed' "$output"
     else
         cat "$output"
@@ -42,7 +43,9 @@ banner "Sanitizer build and tests (build-asan)"
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
-    run_suite "$root/build-asan"
+    # The end-to-end tests play the program as a player would; they run once,
+    # on the shipped build below.
+    run_suite "$root/build-asan" --label-exclude e2e
 )
 
 banner "Fuzzers (build-fuzz)"

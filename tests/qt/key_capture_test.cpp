@@ -12,6 +12,7 @@
 #include "playfield/state.h"
 #include "hosts/qt/cell_panel.h"
 #include "hosts/qt/main_window.h"
+#include "modal_box.h"
 #include "ui/window.h"
 
 namespace {
@@ -67,6 +68,23 @@ TEST_F(KeyCaptureTest, KeysToEitherPanelReachTheLatchAndGoOnToTheWindow) {
             << c.target.objectName().toStdString() << " key " << c.key;
         QTest::keyRelease(&c.target, c.key, c.modifiers);
     }
+}
+
+// The menu shortcuts choose their items and are the window's, not the game's;
+// Alt with another key is the game's like any key.
+TEST_F(KeyCaptureTest, F1OpensTheHelpBoxAndNeverReachesTheLatchWhileAltLeftDoes) {
+    bool helped = false;
+    OnNextMessageBox([&](QMessageBox& box) {
+        helped = true;
+        box.accept();
+    });
+    QTest::keyClick(&window.PlayPanel(), Qt::Key_F1);
+    EXPECT_TRUE(helped);
+    EXPECT_EQ(LastKey, 0);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window.PlayPanel(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(LastKey, 37);
 }
 
 TEST_F(KeyCaptureTest, AutoRepeatsAreKeyDownsToo) {

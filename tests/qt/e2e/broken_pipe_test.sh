@@ -14,7 +14,7 @@ start_x
 ) | true &
 for _ in $(seq 120); do
     [[ -s $work/status ]] && fail "the program ended with $(cat "$work/status")"
-    window=$(xdotool search --onlyvisible --name '^Tarnib1\.12$' 2>/dev/null | head -n 1)
+    window=$(xdotool search --onlyvisible --name "$caption" 2>/dev/null | head -n 1)
     [[ -n $window ]] && break
     sleep 0.5
 done

@@ -10,6 +10,6 @@ press alt+h
 # main window's title.
 wait_for_window 30 --classname '^tarnib$'
 press Return
-wait_for_window 30 --name '^Tarnib1\.12$'
+wait_for_window 30 --name "$caption"
 take_screenshot
 close_window

@@ -12,7 +12,7 @@ with_window_manager=1
 
 start_game
 hold_key Down
-wait_for_window 180 --name '^游戏结束$'
+wait_for_window 180 --name "$game_over_title"
 box=$found
 stop_keys
 focus "$box"
@@ -23,7 +23,7 @@ take_screenshot
 expect_box_stays() {
     sleep 1
     expect_running "after $1"
-    xdotool search --onlyvisible --name '^游戏结束$' | grep -qx "$box" || fail "$1 closed the box"
+    xdotool search --onlyvisible --name "$game_over_title" | grep -qx "$box" || fail "$1 closed the box"
     focus "$box"
     press n
     expect_clean_exit "$(now_us)" "answering no after $1"
@@ -52,7 +52,7 @@ case $answer in
         ;;
     yes)
         press y
-        box_gone() { ! xdotool search --onlyvisible --name '^游戏结束$' | grep -q .; }
+        box_gone() { ! xdotool search --onlyvisible --name "$game_over_title" | grep -q .; }
         wait_until 10 "the box stayed open" box_gone
         expect_running "after answering yes"
         close_window

@@ -18,19 +18,13 @@ case=$1
 other_pid=
 trap '[[ -n $other_pid ]] && kill "$other_pid" 2>/dev/null; cleanup' EXIT
 
-# Columns that hold a block in a map, as one word.
-block_columns() {
-    awk '{ for (i = 1; i <= length($0); ++i) if (substr($0, i, 1) == "#") c[i] = 1 }
-        END { for (i = 1; i <= 12; ++i) if (i in c) printf "%d,", i }' "$work/$1.cells"
-}
-leftmost_column() { block_columns "$1" | cut -d, -f1; }
 
 # The help box bears the main window's title; Escape closes it.
 close_help_box() {
-    wait_for_window 30 --name '^Tarnib1\.12$'
+    wait_for_window 30 --name "$caption"
     focus "$found"
     press Escape
-    wait_until 10 "the help box stayed" only_main_window '^Tarnib1\.12$'
+    wait_until 10 "the help box stayed" only_main_window "$caption"
 }
 # Whether a title of the menu bar shows highlighted, against the shot before.
 menu_chosen() {

@@ -15,6 +15,10 @@ screenshot=$4
 shift 4
 game_environment=()
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# The windows' titles as search patterns, from the logic's texts: the main
+# window's, which the help box bears too, and the end-of-game question's.
+caption=$("$TARNIB_WINDOW_TEXTS" caption)
+game_over_title=$("$TARNIB_WINDOW_TEXTS" game-over)
 source "$here/../../support/private_x.sh"
 source "$here/../../support/x_windows.sh"
 
@@ -71,7 +75,7 @@ start_game() {
     env XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "${game_environment[@]}" \
         "$program" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
-    wait_for_window 60 --name '^Tarnib1\.12$'
+    wait_for_window 60 --name "$caption"
     window=$found
     focus "$window"
 }
@@ -113,6 +117,14 @@ read_playfield() {
 # read_playfield.
 # Usage: lowest_block NAME
 lowest_block() { grep -n '#' "$work/$1.cells" | tail -n 1 | cut -d: -f1; }
+
+# Columns that hold a block in a map, as one word, and the leftmost of them.
+# Usage: block_columns NAME; leftmost_column NAME
+block_columns() {
+    awk '{ for (i = 1; i <= length($0); ++i) if (substr($0, i, 1) == "#") c[i] = 1 }
+        END { for (i = 1; i <= 12; ++i) if (i in c) printf "%d,", i }' "$work/$1.cells"
+}
+leftmost_column() { block_columns "$1" | cut -d, -f1; }
 
 # The most rows a piece can fall untouched in MICROSECONDS, one each 0.4 s,
 # with one more for a step already due when the time began.

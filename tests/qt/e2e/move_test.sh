@@ -68,10 +68,6 @@ case $case in
 esac
 wait_for_fall held 2 10 fallen "once the move ended ($case)"
 # The arrows of the keyboard move were the window manager's.
-block_columns() {
-    awk '{ for (i = 1; i <= length($0); ++i) if (substr($0, i, 1) == "#") c[i] = 1 }
-        END { for (i = 1; i <= 12; ++i) if (i in c) printf "%d,", i }' "$work/$1.cells"
-}
 [[ $(block_columns fallen) == "$(block_columns held)" ]] || fail "a key of the move moved the piece"
 focus "$window"
 close_window

@@ -93,7 +93,9 @@ wait_for_panels() {
 # finds the minimise button from the playfield's place.
 read_playfield() {
     rm -f "$work"/shots/*.png
+    read_began=${EPOCHREALTIME//[!0-9]/}
     (cd "$work/shots" && weston-screenshooter >/dev/null 2>&1)
+    read_ended=${EPOCHREALTIME//[!0-9]/}
     local shot=("$work"/shots/*.png)
     [[ -f ${shot[0]} ]] || fail "no shot of the compositor's screen"
     # Both panels' blue; the playfield is its right-hand part, and the cell
@@ -179,8 +181,10 @@ minimise)
     # screen's edges: from the top-left corner on, both agree.
     xdotool mousemove 1000 700 sleep 0.2 mousemove 0 0 sleep 0.2
     read_playfield before
+    before_began=$read_began
     # The minimise button on the title bar that Qt draws.
     xdotool mousemove "$minimise_x" "$title_bar_y" sleep 0.3 click 1
+    clicked=${EPOCHREALTIME//[!0-9]/}
     sleep 8
     kill -0 "$game_pid" 2>/dev/null || fail "the program ended while minimised"
     rm -f "$work"/shots/*.png
@@ -189,20 +193,25 @@ minimise)
     blue=$(convert "${shot[0]}" -alpha off -fill black +opaque '#0000ff' -fill white \
         -opaque '#0000ff' -format '%[fx:int(mean*w*h+0.5)]' info:)
     ((blue < 1000)) || fail "the minimise button left the window on the screen"
+    restoring=${EPOCHREALTIME//[!0-9]/}
     xdotool keydown super key Tab sleep 0.3 keyup super
     sleep 0.5
     from=$lowest
     read_playfield restored
-    # Eight seconds of falling would take the piece to the bottom. The toolkit
+    # Eight seconds of falling would take the piece to the bottom. Rows may
+    # fall from the first read until the click and from the restoring until
+    # the second read, a row each 0.4 s and one more each time; the toolkit
     # learns only at its next paint, a tenth of a second on, that the window
-    # is gone; with the steps around the minimising and the restoring, up to
-    # five rows may fall.
-    ((lowest - from <= 5)) || fail "the piece fell $((lowest - from)) rows while minimised:
+    # is gone, and the wait that ran out meanwhile ends at once.
+    most=$(((clicked - before_began) / 400000 + (read_ended - restoring) / 400000 + 4))
+    ((lowest - from <= most)) || fail "the piece fell $((lowest - from)) rows, more than $most, while minimised:
 $(paste "$work/before.cells" "$work/restored.cells")"
     from=$lowest
-    sleep 1.5
-    read_playfield later
-    ((lowest - from >= 2)) || fail "the piece did not go on falling once restored"
+    deadline=$((${EPOCHREALTIME//[!0-9]/} + 10000000))
+    while read_playfield later && ((lowest - from < 2)); do
+        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || fail "the piece did not go on falling once restored"
+        sleep 0.1
+    done
     cp "$work/later.png" "$screenshot"
     echo "the piece held while minimised and fell on once restored"
     ;;
