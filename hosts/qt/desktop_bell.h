@@ -12,9 +12,11 @@
 #include "hosts/qt/sound_server.h"
 
 // The desktop's "bell" sound event, played by the sound server on a thread of
-// its own: a slow, stopped or vanished server never holds up the game. The
-// toolkit's own beep is the X bell, which Wayland lacks and most desktops
-// switch off or show instead of sounding.
+// its own: a slow, stopped or vanished server never holds up the game. This
+// toolkit needs it where the others do not: Windows plays its beep through
+// the system and a browser through its own audio, but Qt's beep is the X
+// bell, which Wayland lacks and most desktops switch off or show instead of
+// sounding, and the Linux sound server is a separate process that can stall.
 class DesktopBell {
 public:
     using Clock = std::chrono::steady_clock;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Constructing the application connects to the window system, and the toolkit
-// aborts when it cannot. While one of these lives, that failure instead prints
+// Only this host can start without a window system: a Windows program always
+// has its desktop and a page its browser, but a desktop program may be
+// started from a console, over ssh or with a stale DISPLAY. Constructing the
+// application connects to the window system, and the toolkit aborts when it
+// cannot. While one of these lives, that failure instead prints
 // one line saying why no display could be opened, and the program exits with
 // status 1; or, where the command line holds an option that neither the
 // toolkit nor its platform took, it says so and exits with status 2, as it
