@@ -104,12 +104,37 @@ void MainWindow::ShowHelp() { BoxDialog(HelpBox(), this).Ask(); }
 // Sees each key before the widget it is meant for, and leaves it to that
 // widget. Keys the menu bar takes in its keyboard mode are the menus' own.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this && watched != menuBar()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // The window itself sees each key once, before it goes from widget to
+    // parent; the toggle waits until the key has gone its way, since the
+    // menu bar drops an Alt that another key follows.
+    if (watched == windowHandle() && key->key() == Qt::Key_F10 &&
+        key->modifiers() == Qt::NoModifier) {
+        QMetaObject::invokeMethod(
+            this, [this] { ToggleMenuBarKeyboardMode(); }, Qt::QueuedConnection);
+    }
+    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
+        watched != menuBar()) {
         LatchKey(key->key(), key->modifiers());
     }
     return false;
+}
+
+// F10 enters and leaves the menu bar's keyboard mode as Alt alone does, as on
+// Windows; the menu bar knows only Alt, as a press it is offered ahead of the
+// shortcuts, then the press and its release, all at the focused widget.
+void MainWindow::ToggleMenuBarKeyboardMode() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || focused->window() != this) return;
+    for (const QEvent::Type type :
+         {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent alt(type, Qt::Key_Alt,
+                      type == QEvent::KeyRelease ? Qt::NoModifier : Qt::AltModifier);
+        // Unanswered, as the toolkit sends its own, so that it goes up to the window.
+        alt.ignore();
+        QCoreApplication::sendEvent(focused, &alt);
+    }
 }
 
 // A Wayland compositor never tells a window that it was minimised, and the

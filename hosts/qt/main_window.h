@@ -40,6 +40,7 @@ private:
     void DescribeForScreenReaders();
     void BuildMenus();
     void FollowFocus(QWidget* now);
+    void ToggleMenuBarKeyboardMode();
 
     std::function<void()> onClose_;
     CellPanel* play_;

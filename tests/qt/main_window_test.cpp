@@ -151,6 +151,23 @@ TEST_F(MainWindowTest, ShortcutKeysChooseTheirItems) {
     EXPECT_EQ(closes, 1);
 }
 
+// As Alt alone does, with the first title chosen and no menu open.
+TEST_F(MainWindowTest, F10EntersAndLeavesTheMenuBarsKeyboardMode) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QMenuBar& bar = *window.menuBar();
+    QTest::keyClick(window.windowHandle(), Qt::Key_F10);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bar.hasFocus());
+    ASSERT_NE(bar.activeAction(), nullptr);
+    EXPECT_EQ(bar.activeAction()->menu()->objectName(), "mnuFile");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(window.windowHandle(), Qt::Key_F10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.activeAction(), nullptr);
+    EXPECT_TRUE(window.PlayPanel().hasFocus());
+}
+
 TEST_F(MainWindowTest, ExitItemClosesTheWindow) {
     window.findChild<QAction*>("mnuExit")->trigger();
     EXPECT_EQ(closes, 1);

@@ -1,10 +1,12 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Under openbox: Alt alone hands the keyboard to the menu bar, whose chosen
-# title shows highlighted; the falling piece holds while arrows walk the
-# menus, and none of them moves it. However the mode then ends, by CASE, the
-# piece goes on falling and the arrow keys move it again:
+# Under openbox: Alt alone (F10 in the case f10) hands the keyboard to the
+# menu bar, whose chosen title shows highlighted; the falling piece holds
+# while arrows walk the menus, and none of them moves it. However the mode
+# then ends, by CASE, the piece goes on falling and the arrow keys move it
+# again:
 #   escape   Escape;
+#   f10      F10 again;
 #   escapes  Down, which opens the menu, then two Escapes as fast as the
 #            keyboard sends them;
 #   choice   帮助 → 操作提示 chosen with the keys, the help box closed;
@@ -37,7 +39,7 @@ menu_chosen() {
 start_game
 wait_until 30 "no piece came into view" piece_shown first
 import -window "$window" -crop 120x20+0+0 "$work/menus.png" || fail "no shot of the menus"
-press alt
+if [[ $case == f10 ]]; then press F10; else press alt; fi
 wait_until 10 "no menu title shows highlighted" menu_chosen
 read_playfield 1 held
 press Right Left Right Left
@@ -49,6 +51,7 @@ $(paste "$work/held.cells" "$work/still.cells")"
 
 case $case in
     escape) press Escape ;;
+    f10) press F10 ;;
     escapes)
         press Down
         wait_for_window 10 --classname '^tarnib$'
