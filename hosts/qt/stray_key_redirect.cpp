@@ -11,10 +11,10 @@
 namespace {
 
 // Asking a window without a native window for its id would create one.
-bool IsLiveWindow(std::uint32_t id) {
+bool IsShownWindow(std::uint32_t id) {
     const QWindowList windows = QGuiApplication::allWindows();
     return std::any_of(windows.begin(), windows.end(), [id](const QWindow* window) {
-        return window->handle() != nullptr && window->winId() == id;
+        return window->handle() != nullptr && window->isVisible() && window->winId() == id;
     });
 }
 
@@ -36,7 +36,7 @@ bool StrayKeyRedirect::nativeEventFilter(const QByteArray& eventType, void* mess
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return false;
     // Presses and releases share one layout.
     auto* key = static_cast<xcb_key_press_event_t*>(message);
-    if (key->event != window_ && !IsLiveWindow(key->event)) {
+    if (key->event != window_ && !IsShownWindow(key->event)) {
         key->event = window_;
         key->child = XCB_NONE;
     }

@@ -11,8 +11,9 @@ class QWidget;
 // sending keys to the menu's window until it learns that the grab ended. Qt
 // destroys that window as the menu closes and drops a key sent to it: the
 // second of two quick Escapes would be lost, and the menu bar would stay in
-// its keyboard mode with the game held. Such a key goes to the main window
-// instead, where it would have gone a moment later.
+// its keyboard mode with the game held; a menu that Qt has only hidden yet
+// takes the key itself and ends nothing either. Such a key goes to the main
+// window instead, where it would have gone a moment later.
 class StrayKeyRedirect : public QAbstractNativeEventFilter {
 public:
     // nullptr, and nothing installed, where the host is not X11.
