@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
@@ -106,6 +107,7 @@ void MainWindow::ShowHelp() { BoxDialog(HelpBox(), this).Ask(); }
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (TakeFromHiddenMenu(watched, *key)) return true;
     // The window itself sees each key once, before it goes from widget to
     // parent; the toggle waits until the key has gone its way, since the
     // menu bar drops an Alt that another key follows.
@@ -119,6 +121,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         LatchKey(key->key(), key->modifiers());
     }
     return false;
+}
+
+// Keys reach the toolkit in batches: the second of two quick Escapes may be
+// bound for the menu that the first one closed, which would swallow it and
+// leave the menu bar in its keyboard mode with the game held. The menu bar
+// takes such a key instead, as it would have a moment later.
+bool MainWindow::TakeFromHiddenMenu(QObject* watched, const QKeyEvent& key) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu == nullptr || menu->isVisible() || menu->parentWidget() != menuBar() ||
+        !menuBar()->hasFocus()) {
+        return false;
+    }
+    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                   static_cast<ushort>(key.count()));
+    QCoreApplication::sendEvent(menuBar(), &copy);
+    return true;
 }
 
 // F10 enters and leaves the menu bar's keyboard mode as Alt alone does, as on

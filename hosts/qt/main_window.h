@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 
 class CellPanel;
+class QKeyEvent;
 class QLabel;
 
 // The game's window: the preview and playfield panels, the score label and
@@ -41,6 +42,7 @@ private:
     void BuildMenus();
     void FollowFocus(QWidget* now);
     void ToggleMenuBarKeyboardMode();
+    bool TakeFromHiddenMenu(QObject* watched, const QKeyEvent& key);
 
     std::function<void()> onClose_;
     CellPanel* play_;
