@@ -41,6 +41,8 @@ rm -rf "$WINEPREFIX"
 echo "== logic suite under Wine" >>"$log"
 env -u DISPLAY wine "$build/tests/win32/core_tests.exe" --gtest_brief=1 >>"$log" 2>&1 ||
     fail "the logic suite failed under Wine"
+# A server left from a run without a display would refuse the next windows.
+wineserver -w
 passed=$(tr -d '\r' <"$log" | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\./\1/p' | tail -n 1)
 
 # The host's own tests open its window, on an X server of their own.
