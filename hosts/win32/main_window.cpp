@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hosts/win32/main_window.h"
 
+#include "hosts/win32/dpi.h"
 #include "hosts/win32/wide_text.h"
 #include "playfield/redraw.h"
 #include "playfield/state.h"
@@ -20,6 +21,21 @@ enum : int { ExitItem = 1, TopicItem = 2, NextPanelId = 10, PlayPanelId = 11, Sc
 constexpr RECT NextInterior{63, 23, 63 + 105, 23 + 97};
 constexpr RECT PlayInterior{248, 0, 248 + 290, 0 + 400};
 constexpr RECT ScoreLabel{59, 169, 59 + 175, 169 + 33};
+
+// No one posts it; looking for it is the idle moment Wine waits for before
+// it puts a window's painting on the screen.
+constexpr UINT NeverPosted = WM_APP + 0x3FFF;
+
+// A tenth of the shortest pause of the game.
+constexpr double PassSeconds = 0.005;
+
+double Seconds() {
+    LARGE_INTEGER ticks;
+    LARGE_INTEGER frequency;
+    QueryPerformanceCounter(&ticks);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(ticks.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
 
 int Scale(int value, UINT dpi) { return MulDiv(value, static_cast<int>(dpi), 96); }
 
@@ -70,7 +86,7 @@ MainWindow::MainWindow(HINSTANCE instance, std::function<void()> onClose)
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ScoreLabelId)), instance, nullptr);
     SetWindowTextW(score_, L"");
     focus_ = play_->Handle();
-    dpi_ = GetDpiForWindow(hwnd_);
+    dpi_ = Dpi::OfSystem().OfWindow(hwnd_);
     LayOut(dpi_);
     FitClientArea(dpi_);
 }
@@ -101,18 +117,30 @@ void MainWindow::ShowAtTopOfWorkArea() {
 
 // Every key-down meant for this window or one of its children is latched
 // before it goes on unchanged, as the window's key preview would: whichever
-// child has the focus. Menus and boxes run loops of their own and keep their
-// keys; Alt and the access keys come as system keys and stay the system's.
+// child has the focus. A key pressed with Alt, and F10, come as system keys:
+// they are latched too, and the system still gets them for the menu bar and
+// Alt+F4. Menus and boxes run loops of their own and keep their keys.
+//
+// A pass ends when the queue is empty or after a few milliseconds: a flood
+// of keys can come faster than they are handled (Wine's can), and what is
+// left waits for the next pass, while the falls keep their pace between.
 void MainWindow::HandlePendingMessages() {
+    const double end = Seconds() + PassSeconds;
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_KEYDOWN &&
+    while (Seconds() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if ((message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
             (message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd))) {
             LastKey = static_cast<std::int16_t>(message.wParam);
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    // The system paints only once no input is queued, so what was drawn is
+    // painted here, with a flood of keys still waiting. Wine then shows it
+    // on the screen when the program looks for a message that is not there.
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    MSG none;
+    PeekMessageW(&none, hwnd_, NeverPosted, NeverPosted, PM_NOREMOVE);
 }
 
 bool MainWindow::HoldsGame() const { return inMenuLoop_ || IsIconic(hwnd_); }
@@ -181,7 +209,7 @@ void MainWindow::BuildMenus() {
 // position scaled and rounded, and the sunken border keeps the system's
 // width around it.
 void MainWindow::LayOut(UINT dpi) {
-    const int edge = GetSystemMetricsForDpi(SM_CXEDGE, dpi);
+    const int edge = Dpi::OfSystem().SystemMetric(SM_CXEDGE, dpi);
     next_->PlaceInterior(Scale(NextInterior, dpi), edge);
     play_->PlaceInterior(Scale(PlayInterior, dpi), edge);
     const RECT label = Scale(ScoreLabel, dpi);
@@ -199,7 +227,7 @@ void MainWindow::FitClientArea(UINT dpi) {
     const int width = Scale(ClientWidth, dpi);
     const int height = Scale(ClientHeight, dpi);
     RECT frame{0, 0, width, height};
-    AdjustWindowRectExForDpi(&frame, Style, TRUE, 0, dpi);
+    Dpi::OfSystem().AdjustWindowRect(frame, Style, true, dpi);
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client;

@@ -33,12 +33,18 @@ void Win32Platform::Beep() { MessageBeep(MB_OK); }
 
 void Win32Platform::SetScoreText(const std::string& text) { Window().SetScoreText(Wide(text)); }
 
-// Yes/No without Cancel: neither Escape nor the close box answers it.
+// Yes or No, nothing else: Escape is kept from the box, and where the system
+// closes it anyway (Wine's close box and Alt+F4 give Cancel) it asks again.
 Answer Win32Platform::AskYesNo(const std::string& title, const std::string& prompt) {
     const SteadyBoxKeys steady;
-    const int answer = MessageBoxW(Window().Handle(), WideLines(prompt).c_str(),
-                                   Wide(title).c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1);
-    return answer == IDYES ? Answer::Yes : Answer::No;
+    for (;;) {
+        const int answer =
+            MessageBoxW(Window().Handle(), WideLines(prompt).c_str(), Wide(title).c_str(),
+                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1);
+        if (answer == IDYES) return Answer::Yes;
+        if (answer == IDNO) return Answer::No;
+        if (answer == 0) ExitProcess(1);
+    }
 }
 
 Panel& Win32Platform::PlayPanel() { return Window().PlayPanel(); }

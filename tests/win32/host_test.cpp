@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "hosts/win32/cell_panel.h"
+#include "hosts/win32/dpi.h"
 #include "hosts/win32/win32_platform.h"
 #include "playfield/board.h"
 #include "playfield/state.h"
@@ -58,6 +59,17 @@ TEST_F(Win32HostTest, KeyDownsReachTheLatchWhereverTheyAreSent) {
     }
 }
 
+// Timer procedures are stdcall on 32-bit Windows, which no lambda is.
+void CALLBACK Restore(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+    KillTimer(hwnd, id);
+    ShowWindow(hwnd, SW_RESTORE);
+}
+
+void CALLBACK EndMenuLoop(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+    KillTimer(hwnd, id);
+    SendMessageW(hwnd, WM_EXITMENULOOP, FALSE, 0);
+}
+
 // What ends a hold comes from a timer half a second on; the processing of
 // events must not return before it.
 TEST_F(Win32HostTest, AMinimisedWindowAndTheMenuLoopHoldTheGameUntilTheyEnd) {
@@ -67,16 +79,9 @@ TEST_F(Win32HostTest, AMinimisedWindowAndTheMenuLoopHoldTheGameUntilTheyEnd) {
         TIMERPROC release;
     };
     const Case cases[] = {
-        {"minimised", [](HWND hwnd) { ShowWindow(hwnd, SW_MINIMIZE); },
-         [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
-             KillTimer(hwnd, id);
-             ShowWindow(hwnd, SW_RESTORE);
-         }},
+        {"minimised", [](HWND hwnd) { ShowWindow(hwnd, SW_MINIMIZE); }, Restore},
         {"menu loop", [](HWND hwnd) { SendMessageW(hwnd, WM_ENTERMENULOOP, FALSE, 0); },
-         [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
-             KillTimer(hwnd, id);
-             SendMessageW(hwnd, WM_EXITMENULOOP, FALSE, 0);
-         }},
+         EndMenuLoop},
     };
     for (const Case& c : cases) {
         c.hold(Window());
@@ -120,7 +125,7 @@ TEST_F(Win32HostTest, AChangeOfScaleDrawsEveryCellAtTheNewSize) {
     NextShape = 1;
     PieceColor = 2;
 
-    const UINT dpi = GetDpiForWindow(Window()) * 2;
+    const UINT dpi = Dpi::OfSystem().OfWindow(Window()) * 2;
     RECT frame;
     GetWindowRect(Window(), &frame);
     RECT suggested{frame.left, frame.top, frame.left + 2 * (frame.right - frame.left),
