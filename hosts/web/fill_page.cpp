@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
 #include "ui/texts.h"
+#include "ui/window.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include "game/input.h"
+
 namespace {
 
 // What the page and the module share in the module's memory: a fall step's
@@ -21,11 +23,14 @@ Shared shared;
 
 }  // namespace
 
+// The page's key-downs, which it takes while the game waits.
+extern "C" EMSCRIPTEN_KEEPALIVE void tarnib_key_down(std::int32_t code) { KeyDown(code); }
+
 // clang-format off
-EM_ASYNC_JS(void, tarnib_attach, (const char* caption, const char* helpText, std::int16_t* keyLatch,
+EM_ASYNC_JS(void, tarnib_attach, (const char* caption, const char* helpText,
                                    std::int32_t* layoutMoved, std::int32_t* fillCount, std::int32_t* fills), {
     tarnibPage.attach(UTF8ToString(caption), UTF8ToString(helpText), {
-        setKeyLatch: (code) => { HEAP16[keyLatch >> 1] = code; },
+        setKeyLatch: (code) => { _tarnib_key_down(code); },
         markLayoutMoved: () => { HEAP32[layoutMoved >> 2] = 1; },
         takeFills: () => {
             const count = HEAP32[fillCount >> 2];
@@ -87,9 +92,8 @@ EM_JS(std::uint32_t, tarnib_random_seed, (), {
 
 namespace page {
 
-void Attach(const char* caption, const char* helpText, std::int16_t* keyLatch) {
-    tarnib_attach(caption, helpText, keyLatch, &shared.layoutMoved, &shared.fillCount,
-                  shared.fills);
+void Attach(const char* caption, const char* helpText) {
+    tarnib_attach(caption, helpText, &shared.layoutMoved, &shared.fillCount, shared.fills);
 }
 
 // Most calls come right after a wait and need no turn of the browser; the

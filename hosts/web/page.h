@@ -9,9 +9,9 @@
 
 namespace page {
 
-// Hands the page the texts it shows and the key latch it writes; returns once
-// the browser has told the sizes its canvases are shown at.
-void Attach(const char* caption, const char* helpText, std::int16_t* keyLatch);
+// Hands the page the texts it shows; returns once the browser has told the
+// sizes its canvases are shown at. Its keys come back through KeyDown.
+void Attach(const char* caption, const char* helpText);
 
 // Lets the browser deliver what is pending; returns once nothing holds the
 // game (menu, box, hidden tab).

@@ -9,12 +9,11 @@
 
 #include "hosts/web/page.h"
 #include "playfield/redraw.h"
-#include "playfield/state.h"
 #include "ui/texts.h"
 
 void WebPlatform::ShowMainWindow() {
     const std::string caption(Caption);
-    page::Attach(caption.c_str(), HelpText().c_str(), &LastKey);
+    page::Attach(caption.c_str(), HelpText().c_str());
 }
 
 void WebPlatform::ProcessEvents() {
@@ -30,8 +29,12 @@ void WebPlatform::WaitForEvents(double deadline) {
 // The fitted size or the device pixel ratio changed: the canvases take their
 // new size as the cells are measured, and every cell is drawn at it.
 void WebPlatform::FollowLayout() {
-    if (page::LayoutChanged()) RedrawAllCells();
+    if (page::LayoutChanged()) PanelsResized();
 }
+
+// The page's own waits return only once nothing holds the game, so it never
+// has a hold left to report.
+WindowHolds WebPlatform::Holds() const { return {}; }
 
 void WebPlatform::SleepUntil(double deadline) { page::SleepUntil(deadline * 1000.0); }
 

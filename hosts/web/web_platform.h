@@ -13,6 +13,7 @@ public:
     void ShowMainWindow() override;
     void ProcessEvents() override;
     void WaitForEvents(double deadline) override;
+    WindowHolds Holds() const override;
     void SleepUntil(double deadline) override;
     double Now() override;
     void Reseed(float seed) override;
