@@ -13,9 +13,7 @@ Function Find(HMODULE module, const char* name) {
 
 // Windows 8.1's shcore.dll, only from the system folder. Where it is missing
 // the flag may be too, and the load fails either way.
-HMODULE ShellCore() {
-    return LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-}
+HMODULE ShellCore() { return LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32); }
 
 UINT SystemDpi() {
     HDC screen = GetDC(nullptr);
@@ -35,7 +33,8 @@ const Dpi& Dpi::OfSystem() {
             Find<decltype(functions.systemMetricsForDpi)>(user, "GetSystemMetricsForDpi");
         functions.adjustWindowRectExForDpi =
             Find<decltype(functions.adjustWindowRectExForDpi)>(user, "AdjustWindowRectExForDpi");
-        functions.forMonitor = Find<decltype(functions.forMonitor)>(ShellCore(), "GetDpiForMonitor");
+        functions.forMonitor =
+            Find<decltype(functions.forMonitor)>(ShellCore(), "GetDpiForMonitor");
         return Dpi(functions);
     }();
     return dpi;
@@ -61,7 +60,8 @@ UINT Dpi::OfWindow(HWND window) const {
 
 // Before Windows 10 the metrics are the system DPI's, for every monitor.
 int Dpi::SystemMetric(int index, UINT dpi) const {
-    if (functions_.systemMetricsForDpi != nullptr) return functions_.systemMetricsForDpi(index, dpi);
+    if (functions_.systemMetricsForDpi != nullptr)
+        return functions_.systemMetricsForDpi(index, dpi);
     return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(system_));
 }
 

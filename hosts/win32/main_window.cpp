@@ -3,6 +3,7 @@
 
 #include "game/input.h"
 #include "hosts/win32/dpi.h"
+#include "hosts/win32/score_font.h"
 #include "hosts/win32/wide_text.h"
 #include "playfield/redraw.h"
 #include "ui/texts.h"
@@ -39,14 +40,6 @@ int Scale(int value, UINT dpi) { return MulDiv(value, static_cast<int>(dpi), 96)
 
 RECT Scale(const RECT& r, UINT dpi) {
     return {Scale(r.left, dpi), Scale(r.top, dpi), Scale(r.right, dpi), Scale(r.bottom, dpi)};
-}
-
-// 宋体 at 15.75 points; where it is missing, the system's font mapping picks
-// a face with the GB2312 characters.
-HFONT CreateScoreFont(UINT dpi) {
-    return CreateFontW(-MulDiv(1575, static_cast<int>(dpi), 7200), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                       FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"宋体");
 }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The arrow keys on the falling piece, read from the screen: Left and Right
-# move it a column, Up turns it, Down takes it a row further at once.
+# move it a column, with Alt held too; Up turns it, Down takes it a row
+# further at once.
 source "$(dirname "$0")/lib.sh"
 
 start_game
@@ -21,7 +22,8 @@ expect_column() {
     echo "$key: column $before to $after"
 }
 expect_column Left -1
-expect_column Left -1
+# With Alt the key comes as a system key, and it is latched all the same.
+expect_column alt+Left -1
 expect_column Right 1
 
 # The falling piece's cells as a shape, whatever its place: the three rows
