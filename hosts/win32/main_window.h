@@ -30,7 +30,6 @@ public:
     void ShowAtTopOfWorkArea();
     // Handles every message already queued; never blocks.
     void HandlePendingMessages();
-    // Minimised, or a menu open or the menu bar in keyboard mode.
     WindowHolds Holds() const;
 
 private:
@@ -52,4 +51,6 @@ private:
     HWND focus_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     bool inMenuLoop_ = false;
+    int openMenus_ = 0;
+    bool moving_ = false;
 };

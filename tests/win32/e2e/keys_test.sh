@@ -8,16 +8,20 @@ source "$(dirname "$0")/lib.sh"
 start_game
 wait_for_piece start
 
-# Each arrow is pressed after the piece was read and read again a little
-# later; a gravity step may come between, which changes rows, not columns.
+# Each arrow is pressed after the piece was read, and the piece is read
+# again until its column changes; a gravity step may come between, which
+# changes rows, not columns.
 expect_column() {
-    local key=$1 change=$2 before after
+    local key=$1 change=$2 before after since
     read_cells before
     before=$(left_column before)
     press "$key"
-    sleep 0.3
-    read_cells after
-    after=$(left_column after)
+    since=$(now_us)
+    while :; do
+        read_cells after
+        after=$(left_column after)
+        ((after != before || $(now_us) - since > 2000000)) && break
+    done
     [[ $after -eq $((before + change)) ]] || fail "$key took the piece from column $before to $after"
     echo "$key: column $before to $after"
 }
@@ -25,6 +29,22 @@ expect_column Left -1
 # With Alt the key comes as a system key, and it is latched all the same.
 expect_column alt+Left -1
 expect_column Right 1
+
+# F1 is the help item's shortcut, kept from the latch even where no menu
+# offers it. Against the wall a blocked Left pauses the game without events,
+# so Right and F1 wait for the same pass: had F1 reached the latch, it would
+# take Right's place there.
+for _ in $(seq 12); do
+    read_cells wall
+    (($(left_column wall) == 1)) && break
+    press Left
+done
+(($(left_column wall) == 1)) || fail "the piece never reached the left wall"
+press --delay 30 Left Right F1
+since=$(now_us)
+while read_cells after && (($(left_column after) == 1 && $(now_us) - since < 2000000)); do :; done
+(($(left_column after) == 2)) || fail "Right, F1 left the piece in column $(left_column after): F1 reached the latch"
+echo "F1: kept from the latch, Right moved the piece"
 
 # The falling piece's cells as a shape, whatever its place: the three rows
 # of its box from its top row (a piece landed earlier lies further down),
@@ -49,8 +69,9 @@ for _ in $(seq 20); do
     sleep 0.4
 done
 press Up
-sleep 0.3
-read_cells after
+since=$(now_us)
+while read_cells after && [[ "$(shape after)" == "$(shape before)" ]] &&
+    (($(now_us) - since < 2000000)); do :; done
 [[ "$(shape after)" == "$(shape before | turned)" ]] ||
     fail "Up turned $(tr '\n' '/' <"$work/before.cells") into $(tr '\n' '/' <"$work/after.cells"): $(shape after | tr '\n' '/'), not $(shape before | turned | tr '\n' '/')"
 echo "Up: turned"

@@ -79,6 +79,16 @@ wait_for_gone() {
     fail "the window $1 stayed"
 }
 
+# Waits until COUNT windows are visible, the main window included: an open
+# menu is a window of its own.
+wait_for_windows() {
+    for _ in $(seq 40); do
+        (($(xdotool search --onlyvisible --classname . 2>/dev/null | wc -l) == $1)) && return 0
+        sleep 0.05
+    done
+    fail "$(xdotool search --onlyvisible --classname . 2>/dev/null | wc -l) windows, never $1"
+}
+
 shoot() { import -window root -depth 8 "ppm:$work/shot.ppm" || fail "no screenshot"; }
 
 wait_for_panels() {
