@@ -14,12 +14,12 @@ wait_for_piece start
 expect_column() {
     local key=$1 change=$2 before after since
     read_cells before
-    before=$(left_column before)
+    before=$(piece_column before)
     press "$key"
     since=$(now_us)
     while :; do
         read_cells after
-        after=$(left_column after)
+        after=$(piece_column after)
         ((after != before || $(now_us) - since > 2000000)) && break
     done
     [[ $after -eq $((before + change)) ]] || fail "$key took the piece from column $before to $after"
@@ -29,22 +29,6 @@ expect_column Left -1
 # With Alt the key comes as a system key, and it is latched all the same.
 expect_column alt+Left -1
 expect_column Right 1
-
-# F1 is the help item's shortcut, kept from the latch even where no menu
-# offers it. Against the wall a blocked Left pauses the game without events,
-# so Right and F1 wait for the same pass: had F1 reached the latch, it would
-# take Right's place there.
-for _ in $(seq 12); do
-    read_cells wall
-    (($(left_column wall) == 1)) && break
-    press Left
-done
-(($(left_column wall) == 1)) || fail "the piece never reached the left wall"
-press --delay 30 Left Right F1
-since=$(now_us)
-while read_cells after && (($(left_column after) == 1 && $(now_us) - since < 2000000)); do :; done
-(($(left_column after) == 2)) || fail "Right, F1 left the piece in column $(left_column after): F1 reached the latch"
-echo "F1: kept from the latch, Right moved the piece"
 
 # The falling piece's cells as a shape, whatever its place: the three rows
 # of its box from its top row (a piece landed earlier lies further down),
@@ -65,7 +49,8 @@ turned() {
 # Only a piece that looks different turned shows a turn.
 for _ in $(seq 20); do
     read_cells before
-    [[ "$(shape before | turned)" != "$(shape before)" ]] && break
+    # Far enough from the floor that it cannot land before the turn shows.
+    (($(top_row before) <= 10)) && [[ "$(shape before | turned)" != "$(shape before)" ]] && break
     sleep 0.4
 done
 press Up

@@ -142,6 +142,12 @@ lowest_row() { grep -n '#' "$work/$1.cells" | tail -n 1 | cut -d: -f1; }
 left_column() {
     awk '{ i = index($0, "#"); if (i && (!m || i < m)) m = i } END { print m + 0 }' "$work/$1.cells"
 }
+# The leftmost column of the falling piece: the topmost piece on the board,
+# in the three rows of its box.
+piece_column() {
+    awk -v top="$(top_row "$1")" 'NR >= top && NR < top + 3 {
+        i = index($0, "#"); if (i && (!m || i < m)) m = i } END { print m + 0 }' "$work/$1.cells"
+}
 blocks() { tr -cd '#' <"$work/$1.cells" | wc -c; }
 
 # Drops every piece straight down the middle until the end-of-game box asks;
