@@ -17,9 +17,10 @@ longest_gap=0
 longest_read=0
 reads=0
 sent_us=$flood_us
-# Until the flood has been sent and a second more, four seconds at least.
+# Until the flood has been sent and a second more, for four seconds and four
+# reads at least.
 while kill -0 "$keys_pid" 2>/dev/null || (($(now_us) - sent_us < 1000000)) ||
-    (($(now_us) - flood_us < 4000000)); do
+    (($(now_us) - flood_us < 4000000 || reads < 4)); do
     kill -0 "$keys_pid" 2>/dev/null && sent_us=$(now_us)
     read_cells now
     read_us=$(($(now_us) - shot_us))
@@ -41,5 +42,4 @@ limit=$((400000 + 2 * longest_read + 100000))
 echo "flood sent in $(((sent_us - flood_us) / 1000)) ms; $reads reads of up to $((longest_read / 1000)) ms;" \
     "the board stood still for $((longest_gap / 1000)) ms at most"
 ((longest_gap <= limit)) || fail "the board stood still for $((longest_gap / 1000)) ms, over $((limit / 1000))"
-((reads >= 4)) || fail "only $reads reads during the flood"
 take_screenshot

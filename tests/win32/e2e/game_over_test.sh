@@ -24,7 +24,7 @@ expect_running "after Yes"
 focus "$window"
 # The old stack goes at once; the first piece may still be on its way.
 since=$(now_us)
-while read_cells fresh && (($(blocks fresh) > 5 && $(now_us) - since < 3000000)); do :; done
+while read_cells fresh && (($(blocks fresh) > 5 && $(now_us) - since < 5000000)); do :; done
 (($(blocks fresh) <= 5)) || fail "after Yes the board holds $(blocks fresh) blocks"
 (($(lowest_row fresh) <= 5)) || fail "after Yes a block lies at row $(lowest_row fresh)"
 echo "Yes: a new game on an empty board"

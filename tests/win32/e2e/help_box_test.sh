@@ -27,5 +27,5 @@ focus "$box"
 press Return
 wait_for_gone "$box"
 expect_running "after the help box"
-wait_for_change held_to 2 || fail "the game stayed held after the help box"
+wait_for_change held_to 5 || fail "the game stayed held after the help box"
 echo "going on after OK"

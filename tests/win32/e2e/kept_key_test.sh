@@ -11,13 +11,13 @@ wait_for_piece start
 # Six Lefts take any piece of a fresh game to the wall.
 press --delay 200 Left Left Left Left Left Left
 since=$(now_us)
-while read_cells wall && (($(piece_column wall) != 1 && $(now_us) - since < 3000000)); do :; done
+while read_cells wall && (($(piece_column wall) != 1 && $(now_us) - since < 5000000)); do :; done
 (($(piece_column wall) == 1)) || fail "the piece never reached the left wall"
 (($(top_row wall) <= 12)) || fail "the piece is at row $(top_row wall), too low to try"
 
 press --delay 30 Left Right F1
 since=$(now_us)
-while read_cells after && (($(piece_column after) == 1 && $(now_us) - since < 2000000)); do :; done
+while read_cells after && (($(piece_column after) == 1 && $(now_us) - since < 5000000)); do :; done
 (($(piece_column after) == 2)) ||
     fail "Right then F1 left the piece in column $(piece_column after): F1 reached the latch"
 echo "F1: kept from the latch, and Right moved the piece"

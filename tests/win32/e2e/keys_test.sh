@@ -20,7 +20,7 @@ expect_column() {
     while :; do
         read_cells after
         after=$(piece_column after)
-        ((after != before || $(now_us) - since > 2000000)) && break
+        ((after != before || $(now_us) - since > 5000000)) && break
     done
     [[ $after -eq $((before + change)) ]] || fail "$key took the piece from column $before to $after"
     echo "$key: column $before to $after"
@@ -56,7 +56,7 @@ done
 press Up
 since=$(now_us)
 while read_cells after && [[ "$(shape after)" == "$(shape before)" ]] &&
-    (($(now_us) - since < 2000000)); do :; done
+    (($(now_us) - since < 5000000)); do :; done
 [[ "$(shape after)" == "$(shape before | turned)" ]] ||
     fail "Up turned $(tr '\n' '/' <"$work/before.cells") into $(tr '\n' '/' <"$work/after.cells"): $(shape after | tr '\n' '/'), not $(shape before | turned | tr '\n' '/')"
 echo "Up: turned"

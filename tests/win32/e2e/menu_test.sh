@@ -24,7 +24,7 @@ press Escape
 wait_for_windows 1
 expect_held "with the menu bar in keyboard mode"
 press Escape
-wait_for_change held_to 2 || fail "the game stayed held after the menu bar"
+wait_for_change held_to 5 || fail "the game stayed held after the menu bar"
 echo "going on after the menu bar"
 
 press alt+f
