@@ -97,7 +97,7 @@ LRESULT CALLBACK CellPanel::Procedure(HWND hwnd, UINT message, WPARAM wParam, LP
             SetFocus(hwnd);
             return 0;
         case WM_KEYDOWN:
-            // The window's message loop has latched the key already; Tab
+            // The window's message loop has handed the key to the logic; Tab
             // moves the focus between the panels, as in a dialog.
             if (wParam == VK_TAB) {
                 const BOOL back = GetKeyState(VK_SHIFT) < 0;

@@ -117,11 +117,12 @@ void MainWindow::ShowAtTopOfWorkArea() {
     SetFocus(focus_);
 }
 
-// Every key-down meant for this window or one of its children is latched
-// before it goes on unchanged, as the window's key preview would: whichever
-// child has the focus. A key pressed with Alt, and F10, come as system keys:
-// they are latched too, and the system still gets them for the menu bar and
-// Alt+F4. Menus and boxes run loops of their own and keep their keys.
+// Every key-down meant for this window or one of its children goes to the
+// logic before it goes on unchanged, as the window's key preview would:
+// whichever child has the focus. A key pressed with Alt, and F10, come as
+// system keys: they go to the logic too, and the system still gets them for
+// the menu bar and Alt+F4. Menus and boxes run loops of their own and keep
+// their keys.
 //
 // A pass ends when the queue is empty or after a few milliseconds: a flood
 // of keys can come faster than they are handled (Wine's can), and what is

@@ -11,7 +11,7 @@
 
 // The game's window frmTarnib: the preview and playfield panels, the score
 // label and the menus, laid out in device pixels for the window's DPI. Its
-// message loop latches every key pressed in it for the game loop.
+// message loop hands every key pressed in it to the logic.
 class MainWindow {
 public:
     // onClose runs when the window is closed in any way.
