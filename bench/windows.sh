@@ -46,9 +46,22 @@ server_pid=$!
 sleep 1
 
 ticks_per_second="$(getconf CLK_TCK)"
+# The processor time of a process and of all it started: wine hands a
+# 64-bit program to a loader process of its own.
 cpu_ticks() {
     [[ -r /proc/$1/stat ]] || { echo "process $1 ended before it was measured" >&2; exit 1; }
-    awk '{print $14 + $15}' "/proc/$1/stat"
+    local pids=" $1 " grew=1 pid parent
+    while ((grew)); do
+        grew=0
+        for stat in /proc/[0-9]*/stat; do
+            read -r pid _ _ parent _ <"$stat" 2>/dev/null || continue
+            if [[ $pids == *" $parent "* && $pids != *" $pid "* ]]; then
+                pids+="$pid "
+                grew=1
+            fi
+        done
+    done
+    for pid in $pids; do cat "/proc/$pid/stat" 2>/dev/null; done | awk '{ t += $14 + $15 } END { print t }'
 }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 percent() { awk -v t="$1" -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN {printf "%.3f", 100 * t / hz / s}'; }

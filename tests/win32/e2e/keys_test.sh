@@ -10,17 +10,21 @@ wait_for_piece start
 
 # Each arrow is pressed after the piece was read, and the piece is read
 # again until its column changes; a gravity step may come between, which
-# changes rows, not columns.
+# changes rows, not columns. Where a slow machine's reads let the piece
+# land first, the next piece takes the key again.
 expect_column() {
     local key=$1 change=$2 before after since
-    read_cells before
-    before=$(piece_column before)
-    press "$key"
-    since=$(now_us)
-    while :; do
-        read_cells after
-        after=$(piece_column after)
-        ((after != before || $(now_us) - since > 5000000)) && break
+    for _ in 1 2 3; do
+        read_cells before
+        before=$(piece_column before)
+        press "$key"
+        since=$(now_us)
+        while :; do
+            read_cells after
+            after=$(piece_column after)
+            ((after != before || $(now_us) - since > 5000000)) && break
+        done
+        (($(top_row after) >= $(top_row before))) && break
     done
     [[ $after -eq $((before + change)) ]] || fail "$key took the piece from column $before to $after"
     echo "$key: column $before to $after"
