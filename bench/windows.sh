@@ -46,22 +46,9 @@ server_pid=$!
 sleep 1
 
 ticks_per_second="$(getconf CLK_TCK)"
-# The processor time of a process and of all it started: wine hands a
-# 64-bit program to a loader process of its own.
 cpu_ticks() {
     [[ -r /proc/$1/stat ]] || { echo "process $1 ended before it was measured" >&2; exit 1; }
-    local pids=" $1 " grew=1 pid parent
-    while ((grew)); do
-        grew=0
-        for stat in /proc/[0-9]*/stat; do
-            read -r pid _ _ parent _ <"$stat" 2>/dev/null || continue
-            if [[ $pids == *" $parent "* && $pids != *" $pid "* ]]; then
-                pids+="$pid "
-                grew=1
-            fi
-        done
-    done
-    for pid in $pids; do cat "/proc/$pid/stat" 2>/dev/null; done | awk '{ t += $14 + $15 } END { print t }'
+    awk '{print $14 + $15}' "/proc/$1/stat"
 }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 percent() { awk -v t="$1" -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN {printf "%.3f", 100 * t / hz / s}'; }
@@ -85,12 +72,17 @@ measure() {
     shift
     read -r ms game_pid < <("$timer" Tarnib1.12 300 400 "$@" 2>/dev/null)
     sleep 2
-    before="$(cpu_ticks "$game_pid")"
+    # wine hands a 64-bit program to a process of its own, which names the
+    # program as Windows sees its path.
+    local program_pid=$game_pid
+    [[ $name != qt ]] &&
+        program_pid=$(pgrep -n -f "build-windows.$name.hosts.win32.tarnib\.exe" || echo "$game_pid")
+    before="$(cpu_ticks "$program_pid")"
     server_before="$(cpu_ticks "$server_pid")"
     sleep "$seconds"
-    after="$(cpu_ticks "$game_pid")"
+    after="$(cpu_ticks "$program_pid")"
     server_after="$(cpu_ticks "$server_pid")"
-    kill "$game_pid"
+    kill "$program_pid" "$game_pid" 2>/dev/null
     game_pid=
     local own=$((after - before)) server=$((server_after - server_before))
     if [[ $name != qt ]]; then
