@@ -66,11 +66,15 @@ while read_cells after && [[ "$(shape after)" == "$(shape before)" ]] &&
 echo "Up: turned"
 
 # Down three times in well under a second: three rows at least, where
-# gravity alone would make one or two. The falling piece is the topmost.
-read_cells before
-press --delay 150 Down Down Down
-read_cells after
-moved=$(($(top_row after) - $(top_row before)))
+# gravity alone would make one or two. The falling piece is the topmost; a
+# new one at the top means it landed first, and the next piece tries again.
+for _ in 1 2 3; do
+    read_cells before
+    press --delay 150 Down Down Down
+    read_cells after
+    moved=$(($(top_row after) - $(top_row before)))
+    ((moved >= 0)) && break
+done
 ((moved >= 3)) || fail "three Downs moved the piece $moved rows"
 echo "Down: $moved rows"
 
