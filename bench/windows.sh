@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the Windows program: the size of tarnib.exe and of the zip, and,
-# under Wine on one private Xvfb, the time from start to the window with its
-# board drawn and the processor time over 20 s untouched, beside the Qt
-# program on the same display in the same run. Wine's own server does part
+# Measures both Windows programs, 32-bit and 64-bit: the size of each
+# tarnib.exe and zip, and, under Wine on one private Xvfb, the time from
+# start to the window with its board drawn and the processor time over 20 s
+# untouched, beside the Qt program on the same display in the same run. Wine's own server does part
 # of the work of every window message, so its share is shown too.
 # Usage: bench/windows.sh [runs]
 set -euo pipefail
@@ -14,8 +14,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" "$root/build" >/dev/null
 "$root/scripts/setup.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DTARNIB_BENCH=ON \
     -DTARNIB_FALL_PROBE=ON -DBUILD_TESTING=ON >/dev/null
-exe="$root/build-windows/hosts/win32/tarnib.exe"
-zip="$(ls "$root"/build-windows/tarnib-*-windows-x64.zip)"
+architectures=(x86 x64)
 qt="$root/build/hosts/qt/tarnib"
 timer="$root/build-bench/bench/window_timer"
 
@@ -55,10 +54,14 @@ median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (
 percent() { awk -v t="$1" -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN {printf "%.3f", 100 * t / hz / s}'; }
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
-echo "tarnib.exe: $(stat -c %s "$exe") bytes; $(basename "$zip"): $(stat -c %s "$zip") bytes"
+for arch in "${architectures[@]}"; do
+    exe="$root/build-windows/$arch/hosts/win32/tarnib.exe"
+    zip="$(ls "$root"/build-windows/tarnib-*-windows-$arch.zip)"
+    echo "$arch: tarnib.exe $(stat -c %s "$exe") bytes; $(basename "$zip") $(stat -c %s "$zip") bytes"
+done
 echo "$runs runs of ${seconds} s untouched each, Wine $(wine --version 2>/dev/null)"
 # One start first: the first of a session loads Wine's libraries from disk.
-read -r _ game_pid < <("$timer" Tarnib1.12 300 400 wine "$exe" 2>/dev/null)
+read -r _ game_pid < <("$timer" Tarnib1.12 300 400 wine "$root/build-windows/x64/hosts/win32/tarnib.exe" 2>/dev/null)
 kill "$game_pid"
 game_pid=
 sleep 1
@@ -69,19 +72,24 @@ measure() {
     shift
     read -r ms game_pid < <("$timer" Tarnib1.12 300 400 "$@" 2>/dev/null)
     sleep 2
-    before="$(cpu_ticks "$game_pid")"
+    # wine hands a 64-bit program to a process of its own, which names the
+    # program as Windows sees its path.
+    local program_pid=$game_pid
+    [[ $name != qt ]] &&
+        program_pid=$(pgrep -n -f "build-windows.$name.hosts.win32.tarnib\.exe" || echo "$game_pid")
+    before="$(cpu_ticks "$program_pid")"
     server_before="$(cpu_ticks "$server_pid")"
     sleep "$seconds"
-    after="$(cpu_ticks "$game_pid")"
+    after="$(cpu_ticks "$program_pid")"
     server_after="$(cpu_ticks "$server_pid")"
-    kill "$game_pid"
+    kill "$program_pid" "$game_pid" 2>/dev/null
     game_pid=
     local own=$((after - before)) server=$((server_after - server_before))
-    if [[ $name == wine ]]; then
-        echo "  wine: start ${ms} ms, processor $(percent "$own")% of one core, with Wine's server $(percent $((own + server)))%"
-        echo "$ms" >>"$work/wine-start"
-        percent $((own + server)) >>"$work/wine-cpu"
-        echo >>"$work/wine-cpu"
+    if [[ $name != qt ]]; then
+        echo "  $name: start ${ms} ms, processor $(percent "$own")% of one core, with Wine's server $(percent $((own + server)))%"
+        echo "$ms" >>"$work/$name-start"
+        percent $((own + server)) >>"$work/$name-cpu"
+        echo >>"$work/$name-cpu"
     else
         echo "  qt:   start ${ms} ms, processor $(percent "$own")% of one core"
         echo "$ms" >>"$work/qt-start"
@@ -93,8 +101,12 @@ measure() {
 
 for run in $(seq "$runs"); do
     echo "run $run:"
-    measure wine wine "$exe"
+    for arch in "${architectures[@]}"; do
+        measure "$arch" wine "$root/build-windows/$arch/hosts/win32/tarnib.exe"
+    done
     measure qt "$qt"
 done
-echo "median: under Wine start $(median <"$work/wine-start") ms, processor $(median <"$work/wine-cpu")% with its server;" \
-    "Qt start $(median <"$work/qt-start") ms, processor $(median <"$work/qt-cpu")%"
+for arch in "${architectures[@]}"; do
+    echo "median $arch under Wine: start $(median <"$work/$arch-start") ms, processor $(median <"$work/$arch-cpu")% with its server"
+done
+echo "median Qt: start $(median <"$work/qt-start") ms, processor $(median <"$work/qt-cpu")%"

@@ -29,12 +29,16 @@ run_packages=(qt6-qpa-plugins qt6-wayland fonts-wqy-zenhei sound-theme-freedeskt
 if installed pulseaudio || installed pipewire-pulse; then run_packages+=(libcanberra-pulse); fi
 # Building the web page with Emscripten and serving it with Python.
 web_packages=(emscripten cmake make python3)
-# Cross-building the Windows program: MinGW-w64 with posix threads, the
-# icon tool and zip for the download.
-windows_packages=(g++-mingw-w64-x86-64-posix cmake make icoutils zip)
-# Its tests: Wine, GoogleTest's sources to build for Windows, a CJK font for
-# Wine to draw the Chinese texts with.
+# Cross-building the Windows programs: MinGW-w64 with posix threads for
+# 32-bit and 64-bit Windows, ImageMagick with its SVG coder for the icon's
+# 16-colour images, the icon tool and zip for the downloads.
+windows_packages=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix cmake make
+    imagemagick libmagickcore-6.q16-6-extra icoutils zip)
+# Their tests: Wine, GoogleTest's sources to build for Windows, a CJK font for
+# Wine to draw the Chinese texts with; Wine for 32-bit programs comes from
+# the i386 architecture.
 windows_test_packages=(wine wine64 googletest fonts-wqy-zenhei)
+windows_test_i386_packages=(wine32:i386)
 # Building the Debian package (dpkg-buildflags, dpkg-shlibdeps, file).
 package_packages=(dpkg-dev file)
 # The test suite: GoogleTest, Google Benchmark, clang for the fuzzers and the
@@ -52,6 +56,15 @@ test_packages=(
 # The page's tests run on node with npm's modules. A node from elsewhere
 # brings its own npm, which Debian's npm would conflict with.
 node_packages=(nodejs npm)
+
+as_root() {
+    if [[ $(id -u) -ne 0 ]]; then
+        command -v sudo >/dev/null || fail "Installing needs root or sudo."
+        sudo "$@"
+    else
+        "$@"
+    fi
+}
 
 fail() {
     echo "$*" >&2
@@ -73,14 +86,9 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
     echo "Installing $what: ${missing[*]}"
-    local -a sudo=()
-    if [[ $(id -u) -ne 0 ]]; then
-        command -v sudo >/dev/null || fail "Installing needs root or sudo."
-        sudo=(sudo)
-    fi
     {
-        "${sudo[@]}" apt-get update -q &&
-            "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+        as_root apt-get update -q &&
+            as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
                 "${options[@]}" "${missing[@]}"
     } >>"$log" 2>&1 || fail "apt-get could not install the packages."
 }
@@ -111,6 +119,11 @@ install_test() {
     install_windows
     install_missing "the Windows tests' dependencies" --no-install-recommends -- \
         "${windows_test_packages[@]}"
+    # The next apt-get update fetches the i386 lists too.
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        as_root dpkg --add-architecture i386 >>"$log" 2>&1 || fail "dpkg could not add i386."
+    fi
+    install_missing "32-bit Wine" --no-install-recommends -- "${windows_test_i386_packages[@]}"
     # Recommends stay in: ImageMagick reads SVG through one.
     install_missing "the test tools" -- "${package_packages[@]}" "${test_packages[@]}"
     command -v npm >/dev/null || install_missing "node and npm" -- "${node_packages[@]}"

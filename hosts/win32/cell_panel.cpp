@@ -3,17 +3,23 @@
 
 #include <algorithm>
 
+#include "ui/colors.h"
+
 namespace {
 
 constexpr wchar_t ClassName[] = L"TarnibCellPanel";
 
-// 0x00BBGGRR to the DIB's 0x00RRGGBB.
+// The DIB's pixels are 0x00RRGGBB.
 std::uint32_t ToPixel(std::int32_t color) {
-    const auto c = static_cast<std::uint32_t>(color);
-    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    const Rgb rgb = ToRgb(color);
+    return (std::uint32_t{rgb.red} << 16) | (std::uint32_t{rgb.green} << 8) | rgb.blue;
 }
 
-std::int32_t ToColor(std::uint32_t pixel) { return static_cast<std::int32_t>(ToPixel(pixel)); }
+// Back to 0x00BBGGRR, for the tests that read the image.
+std::int32_t ToColor(std::uint32_t pixel) {
+    return static_cast<std::int32_t>(((pixel & 0xFF) << 16) | (pixel & 0xFF00) |
+                                     ((pixel >> 16) & 0xFF));
+}
 
 }  // namespace
 
@@ -91,7 +97,7 @@ LRESULT CALLBACK CellPanel::Procedure(HWND hwnd, UINT message, WPARAM wParam, LP
             SetFocus(hwnd);
             return 0;
         case WM_KEYDOWN:
-            // The window's message loop has latched the key already; Tab
+            // The window's message loop has handed the key to the logic; Tab
             // moves the focus between the panels, as in a dialog.
             if (wParam == VK_TAB) {
                 const BOOL back = GetKeyState(VK_SHIFT) < 0;

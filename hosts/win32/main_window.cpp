@@ -2,35 +2,49 @@
 #include "hosts/win32/main_window.h"
 
 #include "game/input.h"
+#include "hosts/win32/dpi.h"
+#include "hosts/win32/message_box.h"
+#include "hosts/win32/score_font.h"
 #include "hosts/win32/wide_text.h"
 #include "playfield/redraw.h"
+#include "ui/boxes.h"
 #include "ui/texts.h"
+#include "ui/window.h"
 
 namespace {
 
-constexpr wchar_t ClassName[] = L"frmTarnib";
 constexpr DWORD Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-enum : int { ExitItem = 1, TopicItem = 2, NextPanelId = 10, PlayPanelId = 11, ScoreLabelId = 12 };
+// Menu items by their command, the children by their place in the focus order.
+constexpr int FirstItemId = 1;
+constexpr int FirstControlId = 10;
 
-// The panels' interiors at 96 DPI; each border lies outside. picPlay's top
-// border is above the client area, cut off on purpose.
-constexpr RECT NextInterior{63, 23, 63 + 105, 23 + 97};
-constexpr RECT PlayInterior{248, 0, 248 + 290, 0 + 400};
-constexpr RECT ScoreLabel{59, 169, 59 + 175, 169 + 33};
+const std::wstring& ClassName() {
+    static const std::wstring name = Wide(WindowName);
+    return name;
+}
+
+int ItemId(MenuCommand command) { return FirstItemId + static_cast<int>(command); }
+
+// No one posts it; looking for it is the idle moment Wine waits for before
+// it puts a window's painting on the screen.
+constexpr UINT NeverPosted = WM_APP + 0x3FFF;
+
+// A tenth of the shortest pause of the game.
+constexpr double PassSeconds = 0.005;
+
+double Seconds() {
+    LARGE_INTEGER ticks;
+    LARGE_INTEGER frequency;
+    QueryPerformanceCounter(&ticks);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(ticks.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
 
 int Scale(int value, UINT dpi) { return MulDiv(value, static_cast<int>(dpi), 96); }
 
-RECT Scale(const RECT& r, UINT dpi) {
-    return {Scale(r.left, dpi), Scale(r.top, dpi), Scale(r.right, dpi), Scale(r.bottom, dpi)};
-}
-
-// 宋体 at 15.75 points; where it is missing, the system's font mapping picks
-// a face with the GB2312 characters.
-HFONT CreateScoreFont(UINT dpi) {
-    return CreateFontW(-MulDiv(1575, static_cast<int>(dpi), 7200), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                       FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"宋体");
+RECT Scale(const DesignRect& r, UINT dpi) {
+    return {Scale(r.left, dpi), Scale(r.top, dpi), Scale(r.right(), dpi), Scale(r.bottom(), dpi)};
 }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
@@ -44,7 +58,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
                                                  GetSystemMetrics(SM_CYSMICON), 0));
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    type.lpszClassName = ClassName;
+    type.lpszClassName = ClassName().c_str();
     RegisterClassExW(&type);
 }
 
@@ -54,21 +68,27 @@ MainWindow::MainWindow(HINSTANCE instance, std::function<void()> onClose)
     : onClose_(std::move(onClose)) {
     RegisterWindowClass(instance, &Procedure);
     CellPanel::Register(instance);
-    hwnd_ =
-        CreateWindowExW(0, ClassName, Wide(Caption).c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+    hwnd_ = CreateWindowExW(0, ClassName().c_str(), Wide(Caption).c_str(), Style, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
+                            nullptr);
     if (hwnd_ == nullptr) ExitProcess(1);
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     BuildMenus();
-    // Focus order: the playfield first, then the preview.
-    play_ = std::make_unique<CellPanel>(hwnd_, L"picPlay", PlayPanelId);
-    next_ = std::make_unique<CellPanel>(hwnd_, L"picNext", NextPanelId);
-    score_ = CreateWindowExW(
-        0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, hwnd_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ScoreLabelId)), instance, nullptr);
-    SetWindowTextW(score_, L"");
+    // Made in focus order, which is the order Tab follows.
+    for (std::size_t index = 0; index < Controls.size(); ++index) {
+        const Control& control = Controls[index];
+        const int id = FirstControlId + static_cast<int>(index);
+        if (control.kind == ControlKind::Label) {
+            score_ = CreateWindowExW(
+                0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, hwnd_,
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+            continue;
+        }
+        auto panel = std::make_unique<CellPanel>(hwnd_, Wide(control.name).c_str(), id);
+        (control.name == PlayPanelControl.name ? play_ : next_) = std::move(panel);
+    }
     focus_ = play_->Handle();
-    dpi_ = GetDpiForWindow(hwnd_);
+    dpi_ = Dpi::OfSystem().OfWindow(hwnd_);
     LayOut(dpi_);
     FitClientArea(dpi_);
 }
@@ -97,14 +117,21 @@ void MainWindow::ShowAtTopOfWorkArea() {
     SetFocus(focus_);
 }
 
-// Every key-down meant for this window or one of its children is latched
-// before it goes on unchanged, as the window's key preview would: whichever
-// child has the focus. Menus and boxes run loops of their own and keep their
-// keys; Alt and the access keys come as system keys and stay the system's.
+// Every key-down meant for this window or one of its children goes to the
+// logic before it goes on unchanged, as the window's key preview would:
+// whichever child has the focus. A key pressed with Alt, and F10, come as
+// system keys: they go to the logic too, and the system still gets them for
+// the menu bar and Alt+F4. Menus and boxes run loops of their own and keep
+// their keys.
+//
+// A pass ends when the queue is empty or after a few milliseconds: a flood
+// of keys can come faster than they are handled (Wine's can), and what is
+// left waits for the next pass, while the falls keep their pace between.
 void MainWindow::HandlePendingMessages() {
+    const double end = Seconds() + PassSeconds;
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_KEYDOWN &&
+    while (Seconds() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if ((message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
             (message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd))) {
             KeyDown(static_cast<std::int32_t>(message.wParam), {.shift = GetKeyState(VK_SHIFT) < 0,
                                                                 .ctrl = GetKeyState(VK_CONTROL) < 0,
@@ -113,10 +140,22 @@ void MainWindow::HandlePendingMessages() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    // The system paints only once no input is queued, so what was drawn is
+    // painted here, with a flood of keys still waiting. Wine then shows it
+    // on the screen when the program looks for a message that is not there.
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    MSG none;
+    PeekMessageW(&none, hwnd_, NeverPosted, NeverPosted, PM_NOREMOVE);
 }
 
+// Windows runs one menu loop for an open menu and for the menu bar in
+// keyboard mode; only the open menus tell them apart.
 WindowHolds MainWindow::Holds() const {
-    return {.menuOpen = inMenuLoop_, .minimised = IsIconic(hwnd_) != FALSE};
+    return {.menuOpen = inMenuLoop_ && openMenus_ > 0,
+            .menuBarKeyboardMode = inMenuLoop_ && openMenus_ == 0,
+            .moving = moving_,
+            .minimised = IsIconic(hwnd_) != FALSE,
+            .hidden = IsWindowVisible(hwnd_) == FALSE};
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -128,11 +167,11 @@ LRESULT CALLBACK MainWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, L
 LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            if (HIWORD(wParam) == 0 && LOWORD(wParam) == ExitItem) {
+            if (HIWORD(wParam) == 0 && LOWORD(wParam) == ItemId(MenuCommand::Exit)) {
                 SendMessageW(hwnd_, WM_CLOSE, 0, 0);
                 return 0;
             }
-            if (HIWORD(wParam) == 0 && LOWORD(wParam) == TopicItem) {
+            if (HIWORD(wParam) == 0 && LOWORD(wParam) == ItemId(MenuCommand::Topic)) {
                 ShowHelp();
                 return 0;
             }
@@ -145,6 +184,19 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_EXITMENULOOP:
             inMenuLoop_ = false;
+            openMenus_ = 0;
+            break;
+        case WM_INITMENUPOPUP:
+            ++openMenus_;
+            break;
+        case WM_UNINITMENUPOPUP:
+            if (openMenus_ > 0) --openMenus_;
+            break;
+        case WM_ENTERSIZEMOVE:
+            moving_ = true;
+            break;
+        case WM_EXITSIZEMOVE:
+            moving_ = false;
             break;
         case WM_ACTIVATE:
             // The focus goes back where it was when the window was left.
@@ -168,14 +220,17 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
+// The menu bar as the window's description gives it; the Windows program
+// offers none of its shortcuts.
 void MainWindow::BuildMenus() {
     HMENU bar = CreateMenu();
-    HMENU file = CreatePopupMenu();
-    AppendMenuW(file, MF_STRING, ExitItem, Wide(ExitItemCaption).c_str());
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), Wide(FileMenuCaption).c_str());
-    HMENU help = CreatePopupMenu();
-    AppendMenuW(help, MF_STRING, TopicItem, Wide(TopicItemCaption).c_str());
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), Wide(HelpMenuCaption).c_str());
+    for (const Menu& menu : MenuBar) {
+        HMENU popup = CreatePopupMenu();
+        for (const MenuItem& item : menu.items) {
+            AppendMenuW(popup, MF_STRING, ItemId(item.command), Wide(item.caption).c_str());
+        }
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(menu.caption).c_str());
+    }
     SetMenu(hwnd_, bar);
 }
 
@@ -183,10 +238,10 @@ void MainWindow::BuildMenus() {
 // position scaled and rounded, and the sunken border keeps the system's
 // width around it.
 void MainWindow::LayOut(UINT dpi) {
-    const int edge = GetSystemMetricsForDpi(SM_CXEDGE, dpi);
-    next_->PlaceInterior(Scale(NextInterior, dpi), edge);
-    play_->PlaceInterior(Scale(PlayInterior, dpi), edge);
-    const RECT label = Scale(ScoreLabel, dpi);
+    const int edge = Dpi::OfSystem().SystemMetric(SM_CXEDGE, dpi);
+    next_->PlaceInterior(Scale(Interior(NextPanelControl.frame), dpi), edge);
+    play_->PlaceInterior(Scale(Interior(PlayPanelControl.frame), dpi), edge);
+    const RECT label = Scale(ScoreLabelControl.frame, dpi);
     SetWindowPos(score_, nullptr, label.left, label.top, label.right - label.left,
                  label.bottom - label.top, SWP_NOZORDER | SWP_NOACTIVATE);
     HFONT old = scoreFont_;
@@ -201,7 +256,7 @@ void MainWindow::FitClientArea(UINT dpi) {
     const int width = Scale(ClientWidth, dpi);
     const int height = Scale(ClientHeight, dpi);
     RECT frame{0, 0, width, height};
-    AdjustWindowRectExForDpi(&frame, Style, TRUE, 0, dpi);
+    Dpi::OfSystem().AdjustWindowRect(frame, Style, true, dpi);
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client;
@@ -223,9 +278,4 @@ void MainWindow::ChangeDpi(UINT dpi, const RECT& suggested) {
     PanelsResized();
 }
 
-// The box's title is the window's caption as it stands.
-void MainWindow::ShowHelp() {
-    wchar_t title[64] = {};
-    GetWindowTextW(hwnd_, title, static_cast<int>(std::size(title)));
-    MessageBoxW(hwnd_, WideLines(HelpText()).c_str(), title, MB_OK | MB_ICONQUESTION);
-}
+void MainWindow::ShowHelp() { ShowBox(hwnd_, HelpBox()); }

@@ -11,7 +11,7 @@
 
 // The game's window frmTarnib: the preview and playfield panels, the score
 // label and the menus, laid out in device pixels for the window's DPI. Its
-// message loop latches every key pressed in it for the game loop.
+// message loop hands every key pressed in it to the logic.
 class MainWindow {
 public:
     // onClose runs when the window is closed in any way.
@@ -30,7 +30,6 @@ public:
     void ShowAtTopOfWorkArea();
     // Handles every message already queued; never blocks.
     void HandlePendingMessages();
-    // Minimised, or a menu open or the menu bar in keyboard mode.
     WindowHolds Holds() const;
 
 private:
@@ -52,4 +51,6 @@ private:
     HWND focus_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     bool inMenuLoop_ = false;
+    int openMenus_ = 0;
+    bool moving_ = false;
 };

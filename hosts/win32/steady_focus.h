@@ -6,8 +6,8 @@
 // While it lives, this thread's message boxes keep their answer on Return:
 // arrow keys do not walk the focus from button to button, since a player
 // still holding an arrow key when the box opens must not end the program by
-// the next Return; and Escape answers nothing, as a Yes/No box has no Cancel
-// (Wine's would remember it as one).
+// the next Return; and Escape never reaches the box, which would take it
+// for Cancel.
 class SteadyBoxKeys {
 public:
     SteadyBoxKeys();

@@ -2,7 +2,7 @@
 #include "hosts/win32/win32_platform.h"
 
 #include "hosts/win32/main_window.h"
-#include "hosts/win32/steady_focus.h"
+#include "hosts/win32/message_box.h"
 #include "hosts/win32/wide_text.h"
 
 Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {}
@@ -30,12 +30,12 @@ void Win32Platform::Beep() { MessageBeep(MB_OK); }
 
 void Win32Platform::SetScoreText(const std::string& text) { Window().SetScoreText(Wide(text)); }
 
-// Yes/No without Cancel: neither Escape nor the close box answers it.
+// The logic's question with the texts it asks in.
 Answer Win32Platform::AskYesNo(const std::string& title, const std::string& prompt) {
-    const SteadyBoxKeys steady;
-    const int answer = MessageBoxW(Window().Handle(), WideLines(prompt).c_str(),
-                                   Wide(title).c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1);
-    return answer == IDYES ? Answer::Yes : Answer::No;
+    Box question = GameOverBox();
+    question.title = title;
+    question.text = prompt;
+    return ShowBox(Window().Handle(), question) == BoxButton::Yes ? Answer::Yes : Answer::No;
 }
 
 Panel& Win32Platform::PlayPanel() { return Window().PlayPanel(); }

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "hosts/win32/cell_panel.h"
+#include "hosts/win32/dpi.h"
 #include "hosts/win32/win32_platform.h"
 #include "playfield/board.h"
 #include "playfield/state.h"
@@ -61,6 +62,22 @@ TEST_F(Win32HostTest, KeyDownsReachTheLatchWhereverTheyAreSent) {
     }
 }
 
+// Timer procedures are stdcall on 32-bit Windows, which no lambda is.
+void CALLBACK Restore(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+    KillTimer(hwnd, id);
+    ShowWindow(hwnd, SW_RESTORE);
+}
+
+void CALLBACK EndMenuLoop(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+    KillTimer(hwnd, id);
+    SendMessageW(hwnd, WM_EXITMENULOOP, FALSE, 0);
+}
+
+void CALLBACK EndMove(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+    KillTimer(hwnd, id);
+    SendMessageW(hwnd, WM_EXITSIZEMOVE, 0, 0);
+}
+
 // The window reports a minimised window and the menu loop as holds, until
 // what ends them comes from a timer half a second on.
 TEST_F(Win32HostTest, AMinimisedWindowAndTheMenuLoopAreReportedAsHoldsUntilTheyEnd) {
@@ -70,16 +87,10 @@ TEST_F(Win32HostTest, AMinimisedWindowAndTheMenuLoopAreReportedAsHoldsUntilTheyE
         TIMERPROC release;
     };
     const Case cases[] = {
-        {"minimised", [](HWND hwnd) { ShowWindow(hwnd, SW_MINIMIZE); },
-         [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
-             KillTimer(hwnd, id);
-             ShowWindow(hwnd, SW_RESTORE);
-         }},
+        {"minimised", [](HWND hwnd) { ShowWindow(hwnd, SW_MINIMIZE); }, Restore},
         {"menu loop", [](HWND hwnd) { SendMessageW(hwnd, WM_ENTERMENULOOP, FALSE, 0); },
-         [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
-             KillTimer(hwnd, id);
-             SendMessageW(hwnd, WM_EXITMENULOOP, FALSE, 0);
-         }},
+         EndMenuLoop},
+        {"move", [](HWND hwnd) { SendMessageW(hwnd, WM_ENTERSIZEMOVE, 0, 0); }, EndMove},
     };
     for (const Case& c : cases) {
         c.hold(Window());
@@ -125,7 +136,7 @@ TEST_F(Win32HostTest, AChangeOfScaleDrawsEveryCellAtTheNewSize) {
     NextShape = 1;
     PieceColor = 2;
 
-    const UINT dpi = GetDpiForWindow(Window()) * 2;
+    const UINT dpi = Dpi::OfSystem().OfWindow(Window()) * 2;
     RECT frame;
     GetWindowRect(Window(), &frame);
     RECT suggested{frame.left, frame.top, frame.left + 2 * (frame.right - frame.left),
@@ -148,6 +159,43 @@ TEST_F(Win32HostTest, AChangeOfScaleDrawsEveryCellAtTheNewSize) {
         }
     }
     EXPECT_EQ(coloured, 3 * CellWidth * CellHeight);
+}
+
+// Stand-ins for the functions of Windows 10 and 8.1, each with its own
+// answer, so that the answer tells which one was asked.
+UINT WINAPI WindowDpi144(HWND) { return 144; }
+int WINAPI ThreePixelsAt96(int, UINT dpi) { return MulDiv(3, static_cast<int>(dpi), 96); }
+HRESULT WINAPI MonitorDpi120(HMONITOR, int, UINT* x, UINT* y) {
+    *x = *y = 120;
+    return S_OK;
+}
+
+// Each system's DPI functions, or the fallbacks of the ones it lacks; with
+// Windows 7's alone the scale is the system's.
+TEST_F(Win32HostTest, EachSystemsDpiFunctionsOrTheirFallbacksGiveTheScale) {
+    Dpi::Functions all;
+    all.forWindow = WindowDpi144;
+    all.systemMetricsForDpi = ThreePixelsAt96;
+    all.forMonitor = MonitorDpi120;
+    Dpi::Functions windows81 = all;
+    windows81.forWindow = nullptr;
+    windows81.systemMetricsForDpi = nullptr;
+    const Dpi windows10(all);
+    EXPECT_EQ(windows10.OfWindow(Window()), 144u);
+    EXPECT_EQ(windows10.SystemMetric(SM_CXEDGE, 192), 6);
+    EXPECT_EQ(Dpi(windows81).OfWindow(Window()), 120u);
+
+    const Dpi windows7{Dpi::Functions{}};
+    HDC screen = GetDC(nullptr);
+    const UINT system = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(windows7.OfWindow(Window()), system);
+    EXPECT_EQ(windows7.SystemMetric(SM_CXEDGE, 2 * system), 2 * GetSystemMetrics(SM_CXEDGE));
+    RECT frame{0, 0, 100, 100};
+    windows7.AdjustWindowRect(frame, WS_OVERLAPPEDWINDOW, true, system);
+    RECT expected{0, 0, 100, 100};
+    AdjustWindowRectEx(&expected, WS_OVERLAPPEDWINDOW, TRUE, 0);
+    EXPECT_TRUE(EqualRect(&frame, &expected));
 }
 
 }  // namespace

@@ -12,6 +12,11 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../../support/private_x.sh"
 source "$here/../../support/x_windows.sh"
 : "${WINEPREFIX:?no Wine prefix set}"
+# The caption, and with it the help box's title, as the logic's texts give it.
+caption=$(sed -n 's/^inline constexpr std::string_view Caption = "\(.*\)";$/\1/p' "$here/../../../ui/texts.h")
+[[ -n $caption ]] || { echo "FAIL: no caption in ui/texts.h" >&2; exit 1; }
+# The reader of the game's boxes, built beside the program.
+box_text="$(dirname "$program")/../../tests/win32/box_text.exe"
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
 
 work=$(mktemp -d)
@@ -48,7 +53,7 @@ start_game() {
     start_x
     wine "$program" >"$work/game.log" 2>&1 &
     game_pid=$!
-    wait_for_window 60 --name '^Tarnib1\.12$'
+    wait_for_window 60 --name "^${caption//./\\.}\$"
     window=$found
     window_us=$(now_us)
     focus "$window"
@@ -62,6 +67,26 @@ wait_for_no_window() {
         sleep 0.25
     done
     fail "the window $* stayed"
+}
+
+# Waits until the window with the id given is no longer visible: Wine takes
+# some two seconds to take a box away.
+wait_for_gone() {
+    for _ in $(seq 40); do
+        xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.25
+    done
+    fail "the window $1 stayed"
+}
+
+# Waits until COUNT windows are visible, the main window included: an open
+# menu is a window of its own.
+wait_for_windows() {
+    for _ in $(seq 40); do
+        (($(xdotool search --onlyvisible --classname . 2>/dev/null | wc -l) == $1)) && return 0
+        sleep 0.05
+    done
+    fail "$(xdotool search --onlyvisible --classname . 2>/dev/null | wc -l) windows, never $1"
 }
 
 shoot() { import -window root -depth 8 "ppm:$work/shot.ppm" || fail "no screenshot"; }
@@ -99,13 +124,48 @@ wait_for_piece() {
     done
 }
 
+# Reads the playfield until it differs from the map NAME read before, for
+# SECONDS at most; false when it never did.
+# Usage: wait_for_change NAME SECONDS
+wait_for_change() {
+    local since=$(now_us)
+    while (($(now_us) - since < $2 * 1000000)); do
+        read_cells changed
+        cmp -s "$work/$1.cells" "$work/changed.cells" || return 0
+    done
+    return 1
+}
+
 # Rows (from 1 at the top) and columns of the blocks in a read map.
 top_row() { grep -n '#' "$work/$1.cells" | head -n 1 | cut -d: -f1; }
 lowest_row() { grep -n '#' "$work/$1.cells" | tail -n 1 | cut -d: -f1; }
 left_column() {
     awk '{ i = index($0, "#"); if (i && (!m || i < m)) m = i } END { print m + 0 }' "$work/$1.cells"
 }
+# The leftmost column of the falling piece: the topmost piece on the board,
+# in the three rows of its box.
+piece_column() {
+    awk -v top="$(top_row "$1")" 'NR >= top && NR < top + 3 {
+        i = index($0, "#"); if (i && (!m || i < m)) m = i } END { print m + 0 }' "$work/$1.cells"
+}
 blocks() { tr -cd '#' <"$work/$1.cells" | wc -c; }
+
+# Drops every piece straight down the middle until the end-of-game box asks;
+# sets $box to it. The well is full in a few dozen seconds.
+play_to_game_over() {
+    xdotool key --repeat 100000 --delay 60 Down &
+    local keys_pid=$!
+    for _ in $(seq 240); do
+        xdotool search --onlyvisible --name '^游戏结束$' >/dev/null 2>&1 && break
+        expect_running "before the end of the game"
+        sleep 0.25
+    done
+    kill "$keys_pid" 2>/dev/null
+    wait "$keys_pid" 2>/dev/null
+    xdotool keyup Down
+    wait_for_window 5 --name '^游戏结束$'
+    box=$found
+}
 
 take_screenshot() {
     import -window root "$screenshot" || fail "no screenshot"

@@ -18,18 +18,16 @@ expect_held() {
 }
 
 press alt+f
-sleep 0.3
+wait_for_windows 2
 expect_held "with the File menu open"
 press Escape
-sleep 0.3
+wait_for_windows 1
 expect_held "with the menu bar in keyboard mode"
 press Escape
-sleep 1.2
-read_cells going
-cmp -s "$work/held_to.cells" "$work/going.cells" && fail "the game stayed held after the menu bar"
+wait_for_change held_to 5 || fail "the game stayed held after the menu bar"
 echo "going on after the menu bar"
 
 press alt+f
-sleep 0.3
+wait_for_windows 2
 press Return
 expect_clean_exit "$(now_us)" "文件 → 退出 from the keyboard"
