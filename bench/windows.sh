@@ -13,7 +13,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/windows.sh" >/dev/null
 "$root/scripts/setup.sh" "$root/build" >/dev/null
 "$root/scripts/setup.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DTARNIB_BENCH=ON \
-    -DTARNIB_FALL_PROBE=ON -DBUILD_TESTING=ON >/dev/null
+    -DBUILD_TESTING=ON >/dev/null
 architectures=(x86 x64)
 qt="$root/build/hosts/qt/tarnib"
 timer="$root/build-bench/bench/window_timer"
