@@ -26,6 +26,7 @@ EM_ASYNC_JS(void, tarnib_attach, (const char* caption, const char* helpText, std
                                    std::int32_t* layoutMoved, std::int32_t* fillCount, std::int32_t* fills), {
     tarnibPage.attach(UTF8ToString(caption), UTF8ToString(helpText), {
         setKeyLatch: (code) => { HEAP16[keyLatch >> 1] = code; },
+        keyTaken: () => HEAP16[keyLatch >> 1] === 0,
         markLayoutMoved: () => { HEAP32[layoutMoved >> 2] = 1; },
         takeFills: () => {
             const count = HEAP32[fillCount >> 2];

@@ -28,10 +28,16 @@ const tarnibPage = (() => {
         context.fillRect(0, 0, canvases[index].width, canvases[index].height);
     }
 
+    const announcement = document.getElementById('announcement');
+    const menuBar = document.querySelector('.menubar');
+
     let caption = '';
     let helpText = '';
     let setKeyLatch = () => {};
+    let keyTaken = () => true;
     let takeFills = () => [];
+    // Nothing but the loading line answers until the first board is drawn.
+    let ready = false;
 
     // A key that came while the game could not take it (during a pause, before
     // the game started) reaches the latch at the next processing of events.
@@ -47,6 +53,13 @@ const tarnibPage = (() => {
     let highlightedMenu = null;
     let helpOpen = false;
     const freeWaiters = [];
+    // Told when a menu, the menu bar or a box begins to hold the game: the
+    // fingers down at that moment are done.
+    const holdListeners = [];
+    function holdBegins() {
+        steps.length = 0;
+        for (const listener of holdListeners) listener();
+    }
 
     const held = () =>
         ended || openMenu !== null || highlightedMenu !== null || helpOpen || document.hidden;
@@ -79,10 +92,18 @@ const tarnibPage = (() => {
 
     // --- Waits -----------------------------------------------------------
 
+    // A swipe's steps, each handed to the latch once the game has taken the
+    // one before, so that none is overwritten while the game pauses.
+    const steps = [];
+
     function deliverQueuedKey() {
-        if (queuedKey === 0) return false;
-        setKeyLatch(queuedKey);
-        queuedKey = 0;
+        if (queuedKey !== 0) {
+            setKeyLatch(queuedKey);
+            queuedKey = 0;
+            return true;
+        }
+        if (steps.length === 0 || !keyTaken()) return false;
+        setKeyLatch(steps.shift());
         return true;
     }
 
@@ -117,6 +138,9 @@ const tarnibPage = (() => {
         // The benchmark times the start up to this mark.
         if (firstWait) {
             firstWait = false;
+            ready = true;
+            menuBar.inert = false;
+            tarnibLoading.done();
             requestAnimationFrame(() => performance.mark('tarnib-first-board'));
         }
         if (!deliverQueuedKey()) {
@@ -160,6 +184,11 @@ const tarnibPage = (() => {
         if (wakeOnKey) wakeOnKey();
     }
 
+    function deliverStep() {
+        if (!takingKeys || !deliverQueuedKey()) return;
+        if (wakeOnKey) wakeOnKey();
+    }
+
     const arrowKeys = new Set([37, 38, 39, 40]);
     // Alt pressed and released with no key between starts the menu bar's
     // keyboard mode, as on the desktop.
@@ -170,8 +199,8 @@ const tarnibPage = (() => {
         startSound();
         altAlone = event.key === 'Alt' && !event.repeat;
         // Firefox would show its own menu bar at Alt.
-        if (event.key === 'Alt') event.preventDefault();
-        if (box.open) return;
+        if (event.key === 'Alt' || event.key === 'F1') event.preventDefault();
+        if (box.open || !ready) return;
         if (event.key === 'F1') {
             event.preventDefault();
             leaveMenus(false);
@@ -206,18 +235,30 @@ const tarnibPage = (() => {
     document.addEventListener('keyup', (event) => {
         if (event.key !== 'Alt') return;
         event.preventDefault();
-        if (!altAlone || box.open) return;
+        if (!altAlone || box.open || !ready) return;
         altAlone = false;
         if (openMenu !== null || highlightedMenu !== null) leaveMenus(true);
         else highlightMenu(menus[0]);
     });
 
-    // The touch pad and the well's gestures: a key-down as far as the game
-    // can tell.
+    // The touch pad: a key-down as far as the game can tell. False while a
+    // menu or a box has the game.
+    const touchHeld = () => !ready || box.open || openMenu !== null || highlightedMenu !== null;
+
     function pressKey(code) {
         startSound();
-        if (box.open || openMenu !== null || highlightedMenu !== null) return;
+        if (touchHeld()) return false;
         latch(code);
+        return true;
+    }
+
+    // A step of a swipe on the well, or its tap.
+    function queueStep(code) {
+        startSound();
+        if (touchHeld()) return false;
+        steps.push(code);
+        deliverStep();
+        return true;
     }
 
     const focusBoard = () => canvases[0].focus({ preventScroll: true });
@@ -240,9 +281,15 @@ const tarnibPage = (() => {
         menus.find((menu) => titleOf(menu).dataset.accessKey === key.toUpperCase());
 
     function showMenu(menu, focusItem) {
-        unhighlightMenu();
-        if (openMenu && openMenu !== menu) hideMenu(false);
+        // The next menu holds before the last lets go.
+        const previous = openMenu;
         openMenu = menu;
+        if (previous && previous !== menu) {
+            titleOf(previous).setAttribute('aria-expanded', 'false');
+            popupOf(previous).hidden = true;
+        }
+        unhighlightMenu();
+        holdBegins();
         titleOf(menu).setAttribute('aria-expanded', 'true');
         popupOf(menu).hidden = false;
         if (focusItem) popupOf(menu).querySelector('button').focus();
@@ -261,6 +308,7 @@ const tarnibPage = (() => {
     function highlightMenu(menu) {
         unhighlightMenu();
         highlightedMenu = menu;
+        holdBegins();
         titleOf(menu).classList.add('highlighted');
         titleOf(menu).focus({ preventScroll: true });
     }
@@ -342,10 +390,22 @@ const tarnibPage = (() => {
         event.preventDefault();
     }
 
+    // A title opens and closes its menu at the press of any pointer, as the
+    // desktop's do, so passing from one menu to the other by a tap leaves no
+    // moment in which neither holds the game. A click with no press before
+    // it (a screen reader's) does the same.
     for (const menu of menus) {
-        titleOf(menu).addEventListener('click', () => {
+        const toggle = () => {
             if (openMenu === menu) hideMenu(true);
             else showMenu(menu, false);
+        };
+        titleOf(menu).addEventListener('pointerdown', (event) => {
+            if (event.button !== 0) return;
+            event.preventDefault();
+            toggle();
+        });
+        titleOf(menu).addEventListener('click', (event) => {
+            if (event.detail === 0) toggle();
         });
         // A finger's tap enters the title too, and must not open it twice.
         titleOf(menu).addEventListener('pointerenter', (event) => {
@@ -353,10 +413,26 @@ const tarnibPage = (() => {
             if (openMenu && openMenu !== menu) showMenu(menu, false);
         });
     }
+
+    // A press outside the menus while one is open or the bar is highlighted
+    // only closes it: the well, the pad and the buttons never see it, nor
+    // the click that follows.
+    let swallowClick = false;
     document.addEventListener('pointerdown', (event) => {
-        if (openMenu && !openMenu.contains(event.target)) hideMenu(false);
-        unhighlightMenu();
-    });
+        swallowClick = false;
+        if (openMenu === null && highlightedMenu === null) return;
+        if (event.target.closest && event.target.closest('.menu-title, .menu-popup')) return;
+        leaveMenus(true);
+        event.preventDefault();
+        event.stopPropagation();
+        swallowClick = true;
+    }, true);
+    document.addEventListener('click', (event) => {
+        if (!swallowClick) return;
+        swallowClick = false;
+        event.preventDefault();
+        event.stopPropagation();
+    }, true);
     // The desktop's menu bar leaves its mode when the window loses the focus.
     window.addEventListener('blur', () => leaveMenus(false));
 
@@ -391,6 +467,7 @@ const tarnibPage = (() => {
         const shown = buttons.map((name) => boxButtons[name]);
         // Escape closes a box that only informs; a question waits for its answer.
         const onEscape = buttons.length === 1 ? buttons[0] : null;
+        holdBegins();
         return new Promise((resolve) => {
             const answer = (name) => {
                 box.removeEventListener('click', onClick);
@@ -440,6 +517,7 @@ const tarnibPage = (() => {
 
     async function askYesNo(title, prompt) {
         present();
+        announce(`${title}。${scoreLabel.textContent}`);
         const answer = await showBox(title, prompt, ['yes', 'no']);
         focusBoard();
         resumedAt = performance.now();
@@ -453,6 +531,7 @@ const tarnibPage = (() => {
         present();
         ended = true;
         document.getElementById('ended').hidden = false;
+        announce(document.getElementById('ended').firstElementChild.textContent);
         return new Promise(() => {});
     }
     document.getElementById('newGame').addEventListener('click', () => location.reload());
@@ -540,13 +619,18 @@ const tarnibPage = (() => {
         scoreLabel.textContent = text;
     }
 
+    // The end of a game is said as the score is, politely.
+    function announce(text) {
+        announcement.textContent = text;
+    }
+
     // The module's side: its key latch, its mark that the layout moved, and
     // its queue of fills.
     function attach(captionText, help, module) {
-        attached = true;
         caption = captionText;
         helpText = help;
         setKeyLatch = module.setKeyLatch;
+        keyTaken = module.keyTaken;
         takeFills = module.takeFills;
         tarnibDevicePixels.whenMoved(module.markLayoutMoved);
         focusBoard();
@@ -555,27 +639,6 @@ const tarnibPage = (() => {
     // The browser's form of seeding from the clock: performance.now() at the
     // start would give the first game of a load one of a few hundred seeds.
     const randomSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
-
-    // --- Loading ---------------------------------------------------------
-
-    // A module that cannot load (no WebAssembly, tarnib.js or tarnib.wasm
-    // missing or damaged) says so where the board would be.
-    let attached = false;
-
-    function showLoadFailure() {
-        if (attached) return;
-        document.getElementById('loadFailed').hidden = false;
-        canvases[0].hidden = true;
-    }
-
-    if (typeof WebAssembly !== 'object') showLoadFailure();
-    window.addEventListener('unhandledrejection', showLoadFailure);
-    window.addEventListener('error', showLoadFailure);
-    // A tarnib.js that never ran defines no Module by the page's load.
-    window.addEventListener('load', () => {
-        if (typeof Module === 'undefined') showLoadFailure();
-    });
-
 
     canvases.forEach(tarnibDevicePixels.watch);
     focusBoard();
@@ -590,6 +653,8 @@ const tarnibPage = (() => {
         setScoreText,
         askYesNo,
         pressKey,
+        queueStep,
+        onHoldBegin: (listener) => holdListeners.push(listener),
         measureCanvas,
         layoutChanged,
         present,
