@@ -3,12 +3,13 @@
 //   serve(folder, {prefix, override})  the folder on 127.0.0.1 at a free port,
 //                                      under a sub-path, with files replaced
 //                                      or missing (override: name -> null or
-//                                      {type, body, delayMs})
-//   launch(name, {width, height, scale, phone})
+//                                      {type, body, delayMs, headers})
+//   launch(name, {width, height, scale, phone, scripts})
 //                                      a fresh headless browser with its own
 //                                      profile; scale is the device pixel
 //                                      ratio, phone Chromium's phone emulation
-//                                      with touch
+//                                      with touch, scripts false turns the
+//                                      pages' JavaScript off (Chromium only)
 //   openGame(name, url, options)       launch and wait for the first piece
 //   readBoard(page), cells(board)      the well read back from its canvas
 //   readScreen(page)                   the screen's own pixels (a screenshot)
@@ -39,8 +40,8 @@ const types = {
 };
 
 // override maps a file's name in the folder to null (answered 404) or to
-// {type, body, delayMs} (type or body left out keeps the file's own; delayMs
-// holds the answer back).
+// {type, body, delayMs, headers} (type or body left out keeps the file's own;
+// delayMs holds the answer back; headers are added to the answer's).
 export async function serve(folder = site, { prefix = '/', override = {} } = {}) {
     const server = createServer(async (request, response) => {
         const pathname = decodeURIComponent(new URL(request.url, 'http://host').pathname);
@@ -58,6 +59,7 @@ export async function serve(folder = site, { prefix = '/', override = {} } = {})
             response.writeHead(200, {
                 'Content-Type': replaced.type || types[path.extname(file)] || 'application/octet-stream',
                 'Cache-Control': 'no-cache',
+                ...replaced.headers,
             });
             response.end(body);
         } catch {
@@ -90,8 +92,10 @@ function chromiumOptions({ width, height, scale, phone }) {
     return { browser: 'chrome', args, defaultViewport };
 }
 
-function firefoxOptions({ width, height, scale, phone }) {
+function firefoxOptions({ width, height, scale, phone, scripts }) {
     if (phone) throw new Error('phone emulation is Chromium\'s only');
+    // Its remote protocol reads nothing from a page whose scripts are off.
+    if (!scripts) throw new Error('pages without scripts are Chromium\'s only');
     const extraPrefsFirefox = { 'media.volume_scale': '0.0' };
     if (scale !== undefined) extraPrefsFirefox['layout.css.devPixelsPerPx'] = String(scale);
     return {
@@ -104,9 +108,9 @@ function firefoxOptions({ width, height, scale, phone }) {
 
 // A session: {name, browser, page, errors, close()}; errors collects the
 // console's errors and the page's uncaught exceptions.
-export async function launch(name, { width = 800, height = 600, scale, phone = false } = {}) {
+export async function launch(name, { width = 800, height = 600, scale, phone = false, scripts = true } = {}) {
     const profile = await mkdtemp(path.join(tmpdir(), `tarnib-${name}-`));
-    const options = (name === 'firefox' ? firefoxOptions : chromiumOptions)({ width, height, scale, phone });
+    const options = (name === 'firefox' ? firefoxOptions : chromiumOptions)({ width, height, scale, phone, scripts });
     const browser = await puppeteer.launch({
         ...options,
         executablePath: executables[name],
@@ -114,6 +118,7 @@ export async function launch(name, { width = 800, height = 600, scale, phone = f
         userDataDir: profile,
     });
     const [page] = await browser.pages();
+    if (!scripts) await page.setJavaScriptEnabled(false);
     const errors = [];
     page.on('console', (message) => {
         if (message.type() === 'error') errors.push(message.text());

@@ -9,9 +9,14 @@ const tarnibLoading = (() => {
     const failed = document.getElementById('loadFailed');
     const board = document.getElementById('picPlay');
     let started = false;
+    let saidFirst = false;
 
-    function fail(reason) {
-        if (started || !failed.hidden) return;
+    // What could not be fetched is said over what broke because of it: a
+    // browser may report a script that found no page.js before the missing
+    // page.js itself.
+    function fail(reason, first = false) {
+        if (started || saidFirst || (!failed.hidden && !first)) return;
+        saidFirst = first;
         loading.hidden = true;
         board.hidden = true;
         failed.textContent = `游戏无法载入：${reason}。`;
@@ -38,7 +43,7 @@ const tarnibLoading = (() => {
     // stopped on an error of its own, are named; what fails inside the
     // module's start is the module.
     window.addEventListener('error', (event) => {
-        if (event.target instanceof HTMLScriptElement) fail(broken(event.target.src));
+        if (event.target instanceof HTMLScriptElement) fail(broken(event.target.src), true);
         else if (event.filename && !/\/tarnib\.js$/.test(event.filename)) fail(broken(event.filename));
         else fail(broken('tarnib.wasm'));
     }, true);
