@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's tests share, in Chromium and in Firefox alike:
-//   serve(folder, {prefix, override})  the folder on 127.0.0.1 at a free port,
+//   serve(folder, {prefix, override, gzip})
+//                                      the folder on 127.0.0.1 at a free port,
 //                                      under a sub-path, with files replaced
 //                                      or missing (override: name -> null or
-//                                      {type, body, delayMs, headers})
+//                                      {type, body, delayMs, headers}), gzip
+//                                      compressing what a browser accepts so;
+//                                      its log holds {name, bytes} of each
+//                                      answer, bytes as sent
 //   launch(name, {width, height, scale, phone, scripts})
 //                                      a fresh headless browser with its own
 //                                      profile; scale is the device pixel
@@ -19,6 +23,7 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import { decodePng } from './png.mjs';
 
@@ -42,10 +47,13 @@ const types = {
 // override maps a file's name in the folder to null (answered 404) or to
 // {type, body, delayMs, headers} (type or body left out keeps the file's own;
 // delayMs holds the answer back; headers are added to the answer's).
-export async function serve(folder = site, { prefix = '/', override = {} } = {}) {
+export async function serve(folder = site, { prefix = '/', override = {}, gzip = false } = {}) {
+    const log = [];
     const server = createServer(async (request, response) => {
         const pathname = decodeURIComponent(new URL(request.url, 'http://host').pathname);
         let name = pathname.startsWith(prefix) ? pathname.slice(prefix.length) : null;
+        const entry = { name: name ?? pathname, bytes: 0 };
+        log.push(entry);
         if (name !== null && (name === '' || name.endsWith('/'))) name += 'index.html';
         const file = name === null ? null : path.join(folder, name);
         if (file === null || !file.startsWith(folder + path.sep) || override[name] === null) {
@@ -55,12 +63,18 @@ export async function serve(folder = site, { prefix = '/', override = {} } = {})
         const replaced = override[name] || {};
         if (replaced.delayMs) await sleep(replaced.delayMs);
         try {
-            const body = replaced.body ?? (await readFile(file));
-            response.writeHead(200, {
+            let body = replaced.body ?? (await readFile(file));
+            const headers = {
                 'Content-Type': replaced.type || types[path.extname(file)] || 'application/octet-stream',
                 'Cache-Control': 'no-cache',
                 ...replaced.headers,
-            });
+            };
+            if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+                body = gzipSync(body);
+                headers['Content-Encoding'] = 'gzip';
+            }
+            entry.bytes = Buffer.byteLength(body);
+            response.writeHead(200, headers);
             response.end(body);
         } catch {
             response.writeHead(404).end();
@@ -69,6 +83,7 @@ export async function serve(folder = site, { prefix = '/', override = {} } = {})
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     return {
         url: `http://127.0.0.1:${server.address().port}${prefix}`,
+        log,
         close: () => new Promise((resolve) => {
             server.closeAllConnections();
             server.close(resolve);

@@ -55,10 +55,15 @@ const tarnibLoading = (() => {
     });
 
     // The first board is drawn: from here on the game speaks for itself.
+    let markStarted = () => {};
+    const whenStarted = new Promise((resolve) => {
+        markStarted = resolve;
+    });
     function done() {
         started = true;
         loading.hidden = true;
+        markStarted();
     }
 
-    return { done };
+    return { done, whenStarted };
 })();
