@@ -11,9 +11,9 @@ const tarnibLoading = (() => {
     let started = false;
     let saidFirst = false;
 
-    // What could not be fetched is said over what broke because of it: a
-    // browser may report a script that found no page.js before the missing
-    // page.js itself.
+    // What could not be fetched or never ran is said over what broke
+    // because of it: a browser may report a script that found no page.js
+    // before the missing page.js itself, or not report that at all.
     function fail(reason, first = false) {
         if (started || saidFirst || (!failed.hidden && !first)) return;
         saidFirst = first;
@@ -50,8 +50,8 @@ const tarnibLoading = (() => {
     window.addEventListener('unhandledrejection', () => fail(broken('tarnib.wasm')));
     // A script that never ran defines nothing by the page's load.
     window.addEventListener('load', () => {
-        if (typeof tarnibPage === 'undefined') fail(broken('page.js'));
-        else if (typeof Module === 'undefined') fail(broken('tarnib.js'));
+        if (typeof tarnibPage === 'undefined') fail(broken('page.js'), true);
+        else if (typeof Module === 'undefined') fail(broken('tarnib.js'), true);
     });
 
     // The first board is drawn: from here on the game speaks for itself.
