@@ -25,7 +25,7 @@ void WholeGames(benchmark::State& state) {
         double time = host->now;
         for (int i = 0; i < PiecesPerGame * 40; ++i) {
             time += 0.15;
-            host->PressKey(time, static_cast<std::int16_t>(KeyLeft + random() % 4));
+            host->PressKey(time, static_cast<std::int16_t>(ArrowLeft + random() % 4));
         }
         int pieces = 0;
         while (pieces < PiecesPerGame) {

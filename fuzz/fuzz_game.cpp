@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         time += data[i] * 0.004;
         const std::uint8_t k = data[i + 1];
         // Mostly arrows; any other byte stands for a key that is no command.
-        const std::int16_t key = k < 160 ? static_cast<std::int16_t>(KeyLeft + k % 4) : k;
+        const std::int16_t key = k < 160 ? static_cast<std::int16_t>(ArrowLeft + k % 4) : k;
         host->PressKey(time, key);
     }
     const std::string fault = PlayCheckedGame();

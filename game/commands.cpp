@@ -12,10 +12,10 @@ void Delay(double seconds) {
 
 std::int16_t HandleKey(std::int16_t key) {
     switch (key) {
-        case KeyLeft:
-        case KeyRight: {
+        case ArrowLeft:
+        case ArrowRight: {
             DrawPiece(0);
-            const bool left = key == KeyLeft;
+            const bool left = key == ArrowLeft;
             if (left ? CanMoveLeft() : CanMoveRight()) {
                 PieceX += left ? -1 : 1;
                 Delay(SideMovePause);
@@ -24,14 +24,14 @@ std::int16_t HandleKey(std::int16_t key) {
             Delay(BlockedMovePause);
             return SideMoveBlocked;
         }
-        case KeyDown:
+        case ArrowDown:
             DrawPiece(0);
             if (PieceFits()) {
                 ++PieceY;
                 Delay(StepDownPause);
             }
             return key;
-        case KeyUp:
+        case ArrowUp:
             DrawPiece(0);
             RotatePiece();
             return key;

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 // Windows virtual-key codes of the command keys.
-inline constexpr std::int16_t KeyLeft = 37;
-inline constexpr std::int16_t KeyUp = 38;
-inline constexpr std::int16_t KeyRight = 39;
-inline constexpr std::int16_t KeyDown = 40;
+inline constexpr std::int16_t ArrowLeft = 37;
+inline constexpr std::int16_t ArrowUp = 38;
+inline constexpr std::int16_t ArrowRight = 39;
+inline constexpr std::int16_t ArrowDown = 40;
 
 // Results of HandleKey besides the command key itself.
 inline constexpr std::int16_t SideMoveBlocked = -1;

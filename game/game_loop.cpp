@@ -6,11 +6,12 @@
 #include "game/commands.h"
 #include "platform/host.h"
 #include "playfield/board.h"
+#include "playfield/events.h"
 #include "playfield/preview.h"
 #include "playfield/rows.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
-#include "ui/texts.h"
+#include "ui/boxes.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ bool FallStep() {
     // sleeps until the next event or the deadline instead of spinning.
     for (bool firstPass = true;; firstPass = false) {
         if (firstPass) {
-            Host().ProcessEvents();
+            ProcessWindowEvents();
         } else {
-            Host().WaitForEvents(fallDeadline);
+            WaitForWindowEvents(fallDeadline);
         }
         keyResult = LastKey;
         if (keyResult != 0) {
@@ -93,23 +94,28 @@ bool Land() {
 bool EndOfGame() {
     DrawPiece(PieceColor);
     Host().Beep();
-    Host().ProcessEvents();
-    const bool amazing = Score >= ScoreLimit;
-    const Answer answer =
-        amazing ? Host().AskYesNo(std::string(ScoreLimitTitle), std::string(ScoreLimitPrompt))
-                : Host().AskYesNo(std::string(GameOverTitle), std::string(GameOverPrompt));
-    return answer == Answer::Yes;
+    ProcessWindowEvents();
+    const Box question = Score >= ScoreLimit ? ScoreLimitBox() : GameOverBox();
+    return Host().AskYesNo(question.title, question.text) == Answer::Yes;
 }
 
-void Main() {
+void PlayUntilDeclined() {
     Host().ShowMainWindow();
-    for (;;) {
+    do {
         StartGame();
         while (SpawnPiece()) {
             while (FallStep()) {
             }
             if (!Land()) break;
         }
-        if (!EndOfGame()) Host().EndProgram();
+    } while (EndOfGame());
+}
+
+void Main() {
+    // EndProgram never returns; the loop says so to the compiler, which
+    // cannot see that through the virtual call.
+    for (;;) {
+        PlayUntilDeclined();
+        Host().EndProgram();
     }
 }

@@ -10,6 +10,10 @@ inline constexpr double FallInterval = 0.4;
 // the program ends inside it or from the window.
 [[noreturn]] void Main();
 
+// Shows the window and plays games until the player declines another, then
+// returns, for a host that outlives its games (the page) and for tests.
+void PlayUntilDeclined();
+
 // The steps of a game, apart so that tests can drive each one.
 void StartGame();
 // Takes the next shape and puts the new piece at the top; false when it does

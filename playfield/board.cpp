@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/board.h"
 
-#include "platform/host.h"
+#include "playfield/events.h"
+#include "playfield/redraw.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
 #include "ui/cell_drawing.h"
@@ -9,19 +10,20 @@
 bool BoxCellOccupied(std::int32_t c, std::int32_t r) { return PieceCells[RingMap(c, r)] == 1; }
 
 void InitBoard() {
+    const BoardUnderConstruction building;
     ComputeCellGeometry(BoardWidth, BoardHeight);
     FillRingMap();
     Board.Resize(BoardWidth, BoardHeight, 0);
     for (std::int32_t y = 1; y <= BoardHeight + 3; ++y) {
         for (std::int32_t x = Grid::FirstColumn; x <= BoardWidth + 2; ++x) Board(x, y) = WallCode;
-        Host().ProcessEvents();
+        ProcessWindowEvents();
     }
     for (std::int32_t y = 1; y <= BoardHeight; ++y) {
         for (std::int32_t x = 1; x <= BoardWidth; ++x) {
             DrawCell(x, y, 0);
             Board(x, y) = 0;
         }
-        Host().ProcessEvents();
+        ProcessWindowEvents();
     }
 }
 

@@ -6,6 +6,21 @@
 #include "playfield/state.h"
 #include "ui/cell_drawing.h"
 
+namespace {
+
+bool building = false;
+bool redrawWaits = false;
+
+}  // namespace
+
+void PanelsResized() {
+    if (building) {
+        redrawWaits = true;
+        return;
+    }
+    RedrawAllCells();
+}
+
 void RedrawAllCells() {
     // No game has measured and drawn the panels yet.
     if (CellWidth == 0) return;
@@ -19,4 +34,13 @@ void RedrawAllCells() {
     MakeShape(NextShape);
     DrawNextPiece(PieceColor);
     PieceCells = falling;
+}
+
+BoardUnderConstruction::BoardUnderConstruction() { building = true; }
+
+BoardUnderConstruction::~BoardUnderConstruction() {
+    building = false;
+    if (!redrawWaits) return;
+    redrawWaits = false;
+    RedrawAllCells();
 }

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host.h"
+#include "playfield/events.h"
 #include "ui/cell_drawing.h"
 
 namespace {
@@ -35,7 +35,7 @@ std::int32_t RemoveFullRows() {
             ++y;
         }
         for (std::int32_t x = 1; x <= BoardWidth; ++x) SetCell(x, 1, 0);
-        Host().ProcessEvents();
+        ProcessWindowEvents();
     }
     return removed;
 }
@@ -111,7 +111,7 @@ void ClearFullRows(std::int32_t& rows) {
         MarkGroundedGroups(work);
         if (!MarkLowestLooseGroup(work)) break;
         MoveGroup(work, DropDistance(work));
-        Host().ProcessEvents();
+        ProcessWindowEvents();
     }
     ClearFullRows(rows);
 }

@@ -36,8 +36,24 @@ TEST_F(BoardTest, InitBoardSurroundsAnEmptyPlayfieldWithWalls) {
     }
     EXPECT_EQ(empty, 228);
     EXPECT_EQ(walls, 124);
-    // Events are handled after every row of walls and every row of cells.
-    EXPECT_EQ(host->eventProcessings, 22 + 19);
+}
+
+// The window gets a turn after each row: first of walls over the last game's
+// board, then of empty cells.
+TEST_F(BoardTest, InitBoardLetsTheWindowRunAfterEveryRow) {
+    std::vector<int> emptyCells;
+    host->onEvents = [&] {
+        int count = 0;
+        for (int y = 1; y <= 19; ++y) {
+            for (int x = 1; x <= 12; ++x) count += Board(x, y) == 0;
+        }
+        emptyCells.push_back(count);
+    };
+    InitBoard();
+    std::vector<int> expected;
+    for (int row = 1; row <= 22; ++row) expected.push_back(std::max(0, 228 - 12 * row));
+    for (int row = 1; row <= 19; ++row) expected.push_back(12 * row);
+    EXPECT_EQ(emptyCells, expected);
 }
 
 TEST_F(BoardTest, InitBoardDiscardsThePreviousGame) {

@@ -84,11 +84,4 @@ TEST_F(CellDrawingTest, PreviewShowsThePieceInTheCentreOfItsGrid) {
     }
 }
 
-TEST_F(CellDrawingTest, ACellCostsAtMostTwoRectangleOperations) {
-    host->play.operations = 0;
-    DrawCell(5, 5, 3);
-    DrawCell(5, 5, 0);
-    EXPECT_EQ(host->play.operations, 3);
-}
-
 }  // namespace

@@ -30,10 +30,10 @@ TEST_F(CommandsTest, EachCommandMovesThePieceAndPausesItsOwnTime) {
         int dy;
         double pause;
     } cases[] = {
-        {KeyLeft, KeyLeft, -1, 0, 0.05},
-        {KeyRight, KeyRight, 1, 0, 0.05},
-        {KeyDown, KeyDown, 0, 1, 0.125},
-        {KeyUp, KeyUp, 0, 0, 0.0},
+        {ArrowLeft, ArrowLeft, -1, 0, 0.05},
+        {ArrowRight, ArrowRight, 1, 0, 0.05},
+        {ArrowDown, ArrowDown, 0, 1, 0.125},
+        {ArrowUp, ArrowUp, 0, 0, 0.0},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -50,7 +50,7 @@ TEST_F(CommandsTest, EachCommandMovesThePieceAndPausesItsOwnTime) {
 TEST_F(CommandsTest, BlockedSidewaysMovePausesLongerAndKeepsTheColumn) {
     Board(4, 11) = 1;
     Board(7, 10) = 1;
-    for (std::int16_t key : {KeyLeft, KeyRight}) {
+    for (std::int16_t key : {ArrowLeft, ArrowRight}) {
         const double start = host->now;
         EXPECT_EQ(HandleKey(key), SideMoveBlocked);
         EXPECT_EQ(PieceX, 5);
@@ -60,7 +60,7 @@ TEST_F(CommandsTest, BlockedSidewaysMovePausesLongerAndKeepsTheColumn) {
 }
 
 TEST_F(CommandsTest, UpTurnsThePieceClockwise) {
-    HandleKey(KeyUp);
+    HandleKey(ArrowUp);
     EXPECT_EQ(PieceCells, (PieceFlags{0, 1, 1, 1, 0, 0, 0, 0, 1}));
 }
 
@@ -74,7 +74,7 @@ TEST_F(CommandsTest, OtherKeysChangeAndEraseNothing) {
 }
 
 TEST_F(CommandsTest, DelayHandlesNoEvents) {
-    host->PressKeyNow(KeyLeft);
+    host->PressKeyNow(ArrowLeft);
     Delay(0.3);
     EXPECT_DOUBLE_EQ(host->now, FakePlatform::StartTime + 0.3);
     EXPECT_EQ(LastKey, 0);

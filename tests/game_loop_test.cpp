@@ -12,6 +12,7 @@
 #include "support/board_ascii.h"
 #include "support/fake_platform.h"
 #include "ui/cell_drawing.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -58,20 +59,65 @@ TEST_F(GameLoopTest, FallAndPauseAcrossMidnightEndOnTime) {
     host->now = 86'400.0 - 0.1;
     EXPECT_NEAR(TimedFallStep(), FallInterval, 1e-9);
     host->now = 86'400.0 - 0.01;
-    host->PressKeyNow(KeyLeft);
+    host->PressKeyNow(ArrowLeft);
     EXPECT_NEAR(TimedFallStep(), SideMovePause, 1e-9);
 }
 
-TEST_F(GameLoopTest, OtherKeyNeitherShortensNorRestartsTheWait) {
+TEST_F(GameLoopTest, OtherKeyNeitherShortensNorRestartsTheWaitNorMovesThePiece) {
     host->PressKey(host->now + 0.1, 65);
     host->PressKey(host->now + 0.3, 32);
+    const PieceFlags cells = PieceCells;
     const Grid before = Board;
     EXPECT_NEAR(TimedFallStep(), FallInterval, 1e-9);
     EXPECT_EQ(PieceY, 2);
+    EXPECT_EQ(PieceX, 6);
+    EXPECT_EQ(PieceCells, cells);
+    // The step leaves the piece taken out, over the stack as it was.
+    EXPECT_EQ(Board, before);
+}
+
+// Whatever holds the window, the piece stands still and keys wait; once the
+// hold ends, a fall whose wait ran out meanwhile steps at once.
+TEST_F(GameLoopTest, HoldRunsNeitherAFallStepNorAKeyUntilItEnds) {
+    const struct {
+        const char* what;
+        WindowHolds holds;
+    } cases[] = {
+        {"an open menu", {.menuOpen = true}},
+        {"the menu bar's keyboard mode", {.menuBarKeyboardMode = true}},
+        {"a move of the window", {.moving = true}},
+        {"a minimised window", {.minimised = true}},
+        {"a hidden window", {.hidden = true}},
+    };
+    for (const auto& c : cases) {
+        StartGame();
+        ASSERT_TRUE(SpawnPiece());
+        const double start = host->now;
+        host->Hold(start + 0.1, start + 2.1, c.holds);
+        host->PressKey(start + 0.5, ArrowLeft);
+        int drawnWhileHeld = 0;
+        host->play.operations = 0;
+        host->onEvents = [&] {
+            if (HoldsGame(host->Holds())) drawnWhileHeld += host->play.operations;
+            host->play.operations = 0;
+        };
+        EXPECT_TRUE(FallStep());
+        EXPECT_NEAR(host->now - start, 2.1 + SideMovePause, 1e-9) << c.what;
+        EXPECT_EQ(PieceX, 5) << c.what << ": the key was lost";
+        EXPECT_EQ(PieceY, 1) << c.what;
+        EXPECT_EQ(drawnWhileHeld, 0) << c.what;
+
+        host->Hold(host->now + 0.1, host->now + 1.0, c.holds);
+        const double second = host->now;
+        EXPECT_TRUE(FallStep());
+        EXPECT_NEAR(host->now - second, 1.0, 1e-9) << c.what << ": the fall came late";
+        EXPECT_EQ(PieceY, 2) << c.what;
+        host->onEvents = nullptr;
+    }
 }
 
 TEST_F(GameLoopTest, MadeMoveRestartsTheWaitWithoutDescending) {
-    host->PressKey(host->now + 0.1, KeyLeft);
+    host->PressKey(host->now + 0.1, ArrowLeft);
     EXPECT_NEAR(TimedFallStep(), 0.1 + SideMovePause, 1e-9);
     EXPECT_EQ(PieceX, 5);
     EXPECT_EQ(PieceY, 1);
@@ -82,7 +128,7 @@ TEST_F(GameLoopTest, MadeMoveRestartsTheWaitWithoutDescending) {
 TEST_F(GameLoopTest, BlockedMoveLowersThePieceAtOnce) {
     MakeShape(9);  // square in columns 6 and 7
     for (int y = 1; y <= 4; ++y) Board(8, y) = 1;
-    host->PressKey(host->now + 0.1, KeyRight);
+    host->PressKey(host->now + 0.1, ArrowRight);
     EXPECT_NEAR(TimedFallStep(), 0.1 + BlockedMovePause, 1e-9);
     EXPECT_EQ(PieceX, 6);
     EXPECT_EQ(PieceY, 2);
@@ -90,8 +136,8 @@ TEST_F(GameLoopTest, BlockedMoveLowersThePieceAtOnce) {
 }
 
 TEST_F(GameLoopTest, TwoKeysBetweenTwoEventProcessingsCountOnce) {
-    host->PressKey(host->now + 0.1, KeyLeft);
-    host->PressKey(host->now + 0.1, KeyLeft);
+    host->PressKey(host->now + 0.1, ArrowLeft);
+    host->PressKey(host->now + 0.1, ArrowLeft);
     TimedFallStep();
     EXPECT_EQ(PieceX, 5);
     EXPECT_NEAR(TimedFallStep(), FallInterval, 1e-9);
@@ -99,8 +145,8 @@ TEST_F(GameLoopTest, TwoKeysBetweenTwoEventProcessingsCountOnce) {
 }
 
 TEST_F(GameLoopTest, KeyPressedDuringAPauseIsCarriedOutAfterIt) {
-    host->PressKey(host->now + 0.1, KeyLeft);
-    host->PressKey(host->now + 0.12, KeyLeft);  // during the 0.05 s pause
+    host->PressKey(host->now + 0.1, ArrowLeft);
+    host->PressKey(host->now + 0.12, ArrowLeft);  // during the 0.05 s pause
     TimedFallStep();
     EXPECT_EQ(PieceX, 5);
     EXPECT_NEAR(TimedFallStep(), SideMovePause, 1e-9);
@@ -111,7 +157,7 @@ TEST_F(GameLoopTest, DownOnTheStackLandsThePieceAtItsRowAfterThePause) {
     MakeShape(0);  // a row of three
     PieceY = 19;
     DrawPiece(PieceColor);
-    host->PressKey(host->now + 0.1, KeyDown);
+    host->PressKey(host->now + 0.1, ArrowDown);
     EXPECT_NEAR(TimedFallStep(false), 0.1 + StepDownPause, 1e-9);
     EXPECT_TRUE(Land());
     for (int x = 6; x <= 8; ++x) EXPECT_EQ(Board(x, 19), PieceColor);
@@ -130,7 +176,7 @@ TEST_F(GameLoopTest, UntouchedPieceLandsOneIntervalAfterReachingItsLastRow) {
 }
 
 TEST_F(GameLoopTest, KeyLatchedBeforeThePieceAppearsIsDropped) {
-    LastKey = KeyLeft;
+    LastKey = ArrowLeft;
     ASSERT_TRUE(SpawnPiece());
     EXPECT_EQ(LastKey, 0);
 }
@@ -192,6 +238,20 @@ TEST_F(GameLoopTest, NewGameRebuildsTheBoardAndReseedsFromTheClock) {
     // The same clock reading gives the same pieces: the generator was re-seeded.
     EXPECT_EQ(std::vector<std::int32_t>(shapes.begin(), shapes.begin() + 3),
               std::vector<std::int32_t>(shapes.begin() + 3, shapes.end()));
+}
+
+// Games until the player declines, in a host that goes on after them: the
+// same entry plays again.
+TEST(WholeGameTest, PlaysUntilDeclinedThenReturnsAndCanPlayAgain) {
+    FakeHost host;
+    host->AnswerNext(Answer::Yes);
+    PlayUntilDeclined();
+    EXPECT_EQ(host->questions.size(), 2u);
+    const double firstEnd = host->now;
+    PlayUntilDeclined();
+    EXPECT_EQ(host->questions.size(), 3u);
+    EXPECT_EQ(host->labels.back().rfind("得分:", 0), 0u);
+    EXPECT_GT(host->now, firstEnd + 10.0);
 }
 
 // A whole run of Main: games end when the stack reaches the top; Yes starts a

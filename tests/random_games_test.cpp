@@ -18,7 +18,7 @@ void ScriptRandomKeys(FakePlatform& platform, std::uint32_t seed) {
     std::mt19937 random(seed);
     const std::int16_t others[] = {32, 65, 13, 27, 9, 16, 112, 255, 36, 41};
     const auto key = [&]() -> std::int16_t {
-        return random() % 5 ? static_cast<std::int16_t>(KeyLeft + random() % 4)
+        return random() % 5 ? static_cast<std::int16_t>(ArrowLeft + random() % 4)
                             : others[random() % std::size(others)];
     };
     double time = platform.now;

@@ -7,6 +7,7 @@
 
 #include "game/game_loop.h"
 #include "playfield/board.h"
+#include "playfield/rows.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
 #include "support/game_board_test.h"
@@ -64,6 +65,67 @@ TEST_F(RedrawTest, EveryCellIsDrawnAtTheNewSizeFromTheUnchangedState) {
             ExpectCell(host->next, 42, 38, c + 2, r + 2, BoxCellOccupied(c, r) ? PieceColor : 0);
         }
     }
+}
+
+void ExpectBoardDrawn(const FakePanel& panel, int width, int height) {
+    EXPECT_EQ(CellWidth, width);
+    EXPECT_EQ(CellHeight, height);
+    for (int y = 1; y <= BoardHeight; ++y) {
+        for (int x = 1; x <= BoardWidth; ++x) ExpectCell(panel, width, height, x, y, Board(x, y));
+    }
+}
+
+// Whatever is not the background or an outline is a block drawn.
+bool BlockPixelOn(const FakePanel& panel) {
+    for (int y = 0; y < panel.InteriorHeight(); ++y) {
+        for (int x = 0; x < panel.InteriorWidth(); ++x) {
+            const std::int32_t pixel = panel.Pixel(x, y);
+            if (pixel != Blue && pixel != Black) return true;
+        }
+    }
+    return false;
+}
+
+TEST(PanelsResizedTest, NoticeWhileTheBoardIsBuiltWaitsForIt) {
+    FakeHost host;
+    BoardWidth = 12;
+    BoardHeight = 19;
+    int processings = 0;
+    bool blockWhileBuilding = false;
+    host->onEvents = [&] {
+        if (++processings == 3) {
+            host->play = FakePanel(580, 800, Blue);
+            host->next = FakePanel(210, 194, Blue);
+            PanelsResized();
+        }
+        if (processings >= 3) blockWhileBuilding |= BlockPixelOn(host->play);
+    };
+    InitBoard();
+    host->onEvents = nullptr;
+    EXPECT_FALSE(blockWhileBuilding) << "a wall was drawn as a block";
+    ExpectBoardDrawn(host->play, 48, 42);
+}
+
+TEST_F(RedrawTest, NoticeDuringARowRemovalDrawsTheBoardAsItStands) {
+    for (int x = 1; x <= BoardWidth; ++x) Board(x, BoardHeight) = 1;
+    for (int x = 2; x <= BoardWidth; ++x) Board(x, BoardHeight - 1) = 2;
+    Board(1, BoardHeight - 2) = 3;
+    Board(1, BoardHeight - 3) = 3;
+    RedrawAllCells();
+    bool resized = false;
+    host->onEvents = [&] {
+        if (resized) return;
+        resized = true;
+        host->play = FakePanel(580, 800, Blue);
+        host->next = FakePanel(210, 194, Blue);
+        PanelsResized();
+    };
+    std::int32_t rows = 0;
+    ClearFullRows(rows);
+    host->onEvents = nullptr;
+    ASSERT_TRUE(resized);
+    EXPECT_EQ(rows, 2);
+    ExpectBoardDrawn(host->play, 48, 42);
 }
 
 TEST_F(RedrawTest, BeforeTheFirstGameNothingIsDrawn) {

@@ -59,10 +59,15 @@ TEST_F(RowsTest, WithoutAFullRowNothingHappensAtAll) {
     EXPECT_EQ(host->play.operations, 0);
 }
 
+// The window gets a turn after each removed row, and shows the board as it
+// then stands.
 TEST_F(RowsTest, RowBelowARemovedRowIsExaminedAgain) {
+    std::vector<std::string> shown;
+    host->onEvents = [&] { shown.push_back(BoardAscii()); };
     EXPECT_EQ(Clear(Bottom({"...2........", "111111111111", "333333333333"})), 2);
     EXPECT_EQ(BoardAscii(), Joined(Bottom({"...2........"})));
-    EXPECT_EQ(host->eventProcessings, 2);
+    EXPECT_EQ(shown, (std::vector<std::string>{Joined(Bottom({"...2........", "111111111111"})),
+                                               Joined(Bottom({"...2........"}))}));
 }
 
 TEST_F(RowsTest, FullTopRowIsOnlyCleared) {
@@ -75,12 +80,14 @@ TEST_F(RowsTest, FullTopRowIsOnlyCleared) {
 }
 
 TEST_F(RowsTest, RowsCompletedByAFallAreRemovedInANestedCall) {
-    std::int32_t processings = 0;
+    std::vector<std::string> shown;
+    host->onEvents = [&] { shown.push_back(BoardAscii()); };
     EXPECT_EQ(Clear(Bottom({"11111.......", "222222222222", ".....3333333"})), 2);
-    processings = host->eventProcessings;
     EXPECT_EQ(BoardAscii(), Joined(Bottom({})));
-    // Two removed rows and one moved group.
-    EXPECT_EQ(processings, 3);
+    // A removed row, the group's fall, and the row the fall completed.
+    EXPECT_EQ(shown, (std::vector<std::string>{Joined(Bottom({"11111.......", ".....3333333"})),
+                                               Joined(Bottom({"111113333333"})),
+                                               Joined(Bottom({}))}));
 }
 
 TEST_F(RowsTest, GroupsFallOneAtATimeAndFallOnTogetherOnceTheyTouch) {

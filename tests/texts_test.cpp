@@ -3,13 +3,30 @@
 
 #include <gtest/gtest.h>
 
-TEST(TextsTest, HelpIsTheSevenLinesWithoutATrailingBreak) {
-    EXPECT_EQ(HelpText(),
-              "键盘控制方法：\n"
-              "1.左右光标键控制方块左右移动；\n"
-              "2.上光标键控制方块顺时针旋转90度；\n"
-              "3.下光标键控制方块加速向下移动。\n"
-              "\n"
-              "Tarnib 开发组，2026年12月\n"
-              "联系：https://tarnib.github.io/");
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
+
+// Toolkits draw a carriage return as a stray glyph and a trailing break as an
+// empty last line.
+TEST(TextsTest, HelpIsSevenLinesJoinedByLineFeedsAlone) {
+    const std::string help = HelpText();
+    EXPECT_EQ(help.find('\r'), std::string::npos);
+    EXPECT_NE(help.back(), '\n');
+    const auto lines = Lines(help);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_TRUE(lines[4].empty());
+    for (int key = 1; key <= 3; ++key) EXPECT_EQ(lines[key].rfind(std::to_string(key) + ".", 0), 0u);
+    EXPECT_NE(lines[6].find(ProjectHomepage), std::string::npos);
+}
+
+}  // namespace

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "hosts/qt/key_codes.h"
-#include "playfield/state.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -55,16 +55,6 @@ std::int32_t CellPanel::InteriorHeight() const {
 }
 
 std::int32_t CellPanel::BackColor() const { return PanelBackColor; }
-
-void CellPanel::DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                            std::int32_t color) {
-    const QRgb rgb = ToRgb(color);
-    FillInterior(QRect(QPoint(x1, y1), QPoint(x2 - 1, y1)), rgb);
-    FillInterior(QRect(QPoint(x1, y2 - 1), QPoint(x2 - 1, y2 - 1)), rgb);
-    FillInterior(QRect(QPoint(x1, y1), QPoint(x1, y2 - 1)), rgb);
-    FillInterior(QRect(QPoint(x2 - 1, y1), QPoint(x2 - 1, y2 - 1)), rgb);
-    ScheduleRepaint(QRect(x1, y1, x2 - x1, y2 - y1));
-}
 
 void CellPanel::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                          std::int32_t color) {
@@ -127,7 +117,7 @@ void CellPanel::paintEvent(QPaintEvent* event) {
 }
 
 void CellPanel::keyPressEvent(QKeyEvent* event) {
-    if (keys_ == Keys::Latch) LastKey = VirtualKeyCode(event->key(), event->modifiers());
+    if (keys_ == Keys::Latch) LatchKey(event->key(), event->modifiers());
     QFrame::keyPressEvent(event);
 }
 

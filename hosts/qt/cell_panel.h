@@ -22,8 +22,6 @@ public:
     std::int32_t InteriorWidth() const override;
     std::int32_t InteriorHeight() const override;
     std::int32_t BackColor() const override;
-    void DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                     std::int32_t color) override;
     void FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                   std::int32_t color) override;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hosts/qt/key_codes.h"
 
+#include "game/input.h"
+
 namespace {
 
 // Never an arrow's code, so an unknown key is no command.
@@ -165,4 +167,10 @@ std::int16_t VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers) {
     if (const std::int16_t code = PunctuationCode(key)) return code;
     if (const std::int16_t code = ControlKeyCode(key)) return code;
     return OtherKey;
+}
+
+void LatchKey(int key, Qt::KeyboardModifiers modifiers) {
+    KeyDown(VirtualKeyCode(key, modifiers), {.shift = modifiers.testFlag(Qt::ShiftModifier),
+                                             .ctrl = modifiers.testFlag(Qt::ControlModifier),
+                                             .alt = modifiers.testFlag(Qt::AltModifier)});
 }

@@ -16,7 +16,6 @@
 #include "hosts/qt/key_codes.h"
 #include "hosts/qt/menu_bar_highlight.h"
 #include "hosts/qt/window_icon.h"
-#include "playfield/state.h"
 #include "ui/texts.h"
 
 namespace {
@@ -106,7 +105,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this && watched != menuBar()) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        LastKey = VirtualKeyCode(key->key(), key->modifiers());
+        LatchKey(key->key(), key->modifiers());
     }
     return false;
 }
@@ -116,10 +115,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // once the compositor no longer shows it. The menu bar keeps the focus after
 // its keyboard mode ended by a box, a shortcut or the window losing the
 // focus, but it drops its chosen menu then.
-bool MainWindow::HoldsGame() const {
-    const bool unseen = isVisible() && !windowHandle()->isExposed();
-    return isMinimized() || unseen ||
-           (menuBar()->hasFocus() && menuBar()->activeAction() != nullptr);
+WindowHolds MainWindow::Holds() const {
+    return {.menuOpen = QApplication::activePopupWidget() != nullptr,
+            .menuBarKeyboardMode = menuBar()->hasFocus() && menuBar()->activeAction() != nullptr,
+            .minimised = isMinimized(),
+            .hidden = isVisible() && !windowHandle()->isExposed()};
 }
 
 // Where the keyboard mode has ended, the focus goes back to the panel that had

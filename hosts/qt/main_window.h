@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "platform/platform.h"
+
 class CellPanel;
 class QLabel;
 
@@ -28,7 +30,7 @@ public:
     void ShowHelp();
     // Minimised or shown nowhere, or its menu bar in keyboard mode: nobody
     // can play then.
-    bool HoldsGame() const;
+    WindowHolds Holds() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -60,7 +61,6 @@ void QtPlatform::ShowMainWindow() {
 void QtPlatform::ProcessEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     FollowPixelRatio();
-    WaitWhileHeld();
     ProbeEventsHandled();
 }
 
@@ -70,12 +70,17 @@ void QtPlatform::WaitForEvents(double deadline) {
         return;
     }
     // One blocking pass handles whatever woke it; a second would only cost.
-    waiter_.Arm(deadline);
+    // A wait with no deadline ends at the next event alone.
+    if (!std::isinf(deadline)) waiter_.Arm(deadline);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ProbeWaitReturned(deadline, Now());
     FollowPixelRatio();
-    WaitWhileHeld();
     ProbeEventsHandled();
+}
+
+WindowHolds QtPlatform::Holds() const {
+    if (!window_) return {};
+    return window_->Holds();
 }
 
 void QtPlatform::SleepUntil(double deadline) {
@@ -119,13 +124,6 @@ MainWindow& QtPlatform::Window() {
     return *window_;
 }
 
-void QtPlatform::WaitWhileHeld() {
-    while (QApplication::activePopupWidget() != nullptr || (window_ && window_->HoldsGame())) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        FollowPixelRatio();
-    }
-}
-
 // The window moved to a screen of another scale, or the desktop's scale
 // changed: the cells are measured in device pixels, so all are drawn anew.
 void QtPlatform::FollowPixelRatio() {
@@ -133,5 +131,5 @@ void QtPlatform::FollowPixelRatio() {
     const qreal ratio = window_->devicePixelRatioF();
     if (ratio == ratio_) return;
     ratio_ = ratio;
-    RedrawAllCells();
+    PanelsResized();
 }

@@ -9,18 +9,6 @@ std::int32_t CanvasPanel::InteriorHeight() const { return page::MeasureCanvas(ca
 
 std::int32_t CanvasPanel::BackColor() const { return PanelBackColor; }
 
-// Four one-pixel strips: a stroked path would straddle pixel edges and blur.
-void CanvasPanel::DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                              std::int32_t color) {
-    const std::int32_t width = x2 - x1;
-    const std::int32_t height = y2 - y1;
-    if (width <= 0 || height <= 0) return;
-    page::FillRect(canvas_, x1, y1, width, 1, color);
-    page::FillRect(canvas_, x1, y2 - 1, width, 1, color);
-    page::FillRect(canvas_, x1, y1, 1, height, color);
-    page::FillRect(canvas_, x2 - 1, y1, 1, height, color);
-}
-
 void CanvasPanel::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                            std::int32_t color) {
     if (x2 <= x1 || y2 <= y1) return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "ui/window.h"
 
 // A drawing panel on one of the page's canvases. The canvas holds device
 // pixels, so its interior is measured in them and every cell frame is one
@@ -17,8 +18,6 @@ public:
     std::int32_t InteriorWidth() const override;
     std::int32_t InteriorHeight() const override;
     std::int32_t BackColor() const override;
-    void DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                     std::int32_t color) override;
     void FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                   std::int32_t color) override;
 

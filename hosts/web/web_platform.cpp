@@ -9,29 +9,37 @@
 
 #include "hosts/web/page.h"
 #include "playfield/redraw.h"
-#include "playfield/state.h"
-#include "ui/texts.h"
+#include "hosts/web/web_main.h"
+#include "ui/boxes.h"
 
 void WebPlatform::ShowMainWindow() {
-    const std::string caption(Caption);
-    page::Attach(caption.c_str(), HelpText().c_str(), &LastKey);
+    const Box help = HelpBox();
+    page::Attach(help.title.c_str(), help.text.c_str());
 }
 
 void WebPlatform::ProcessEvents() {
     page::ProcessEvents();
-    FollowLayout();
+    AfterEvents();
 }
 
 void WebPlatform::WaitForEvents(double deadline) {
     page::WaitForEvents(deadline * 1000.0);
+    AfterEvents();
+}
+
+// A game stopped by 退出 is left where it stands once a new one is asked for.
+void WebPlatform::AfterEvents() {
+    if (page::NewGameAsked()) StartAnew();
     FollowLayout();
 }
 
 // The fitted size or the device pixel ratio changed: the canvases take their
 // new size as the cells are measured, and every cell is drawn at it.
 void WebPlatform::FollowLayout() {
-    if (page::LayoutChanged()) RedrawAllCells();
+    if (page::LayoutChanged()) PanelsResized();
 }
+
+WindowHolds WebPlatform::Holds() const { return page::Holds(); }
 
 void WebPlatform::SleepUntil(double deadline) { page::SleepUntil(deadline * 1000.0); }
 
@@ -63,6 +71,6 @@ Panel& WebPlatform::PlayPanel() { return play_; }
 Panel& WebPlatform::NextPanel() { return next_; }
 
 void WebPlatform::EndProgram() {
-    // The page never resumes the game once it has ended.
-    for (;;) page::End();
+    page::End();
+    StartAnew();
 }

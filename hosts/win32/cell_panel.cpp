@@ -51,16 +51,6 @@ void CellPanel::PlaceInterior(const RECT& interior, int edge) {
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-void CellPanel::DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                            std::int32_t color) {
-    if (x1 >= x2 || y1 >= y2) return;
-    const std::uint32_t pixel = ToPixel(color);
-    Fill(x1, y1, x2, y1 + 1, pixel);
-    Fill(x1, y2 - 1, x2, y2, pixel);
-    Fill(x1, y1, x1 + 1, y2, pixel);
-    Fill(x2 - 1, y1, x2, y2, pixel);
-}
-
 void CellPanel::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                          std::int32_t color) {
     Fill(x1, y1, x2, y2, ToPixel(color));

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "ui/window.h"
 
 // A sunken blue child window the game draws its cells on, in device pixels.
 // The drawing lives in a DIB section of the interior that outlasts every
@@ -28,8 +29,6 @@ public:
     std::int32_t InteriorWidth() const override { return width_; }
     std::int32_t InteriorHeight() const override { return height_; }
     std::int32_t BackColor() const override { return PanelBackColor; }
-    void DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                     std::int32_t color) override;
     void FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                   std::int32_t color) override;
 

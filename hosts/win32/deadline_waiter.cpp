@@ -43,6 +43,11 @@ double DeadlineWaiter::Now() const {
 }
 
 void DeadlineWaiter::WaitForInput(double deadline) {
+    // No deadline: the next input alone ends the wait.
+    if (std::isinf(deadline)) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        return;
+    }
     if (!Arm(deadline)) return;
     // Input already queued but looked at counts too, so a key that came
     // during the last pass is not left waiting until the deadline.

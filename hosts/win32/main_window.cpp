@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hosts/win32/main_window.h"
 
+#include "game/input.h"
 #include "hosts/win32/wide_text.h"
 #include "playfield/redraw.h"
-#include "playfield/state.h"
 #include "ui/texts.h"
 
 namespace {
 
 constexpr wchar_t ClassName[] = L"frmTarnib";
 constexpr DWORD Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-constexpr int ClientWidth = 632;
-constexpr int ClientHeight = 431;
 
 enum : int { ExitItem = 1, TopicItem = 2, NextPanelId = 10, PlayPanelId = 11, ScoreLabelId = 12 };
 
@@ -29,7 +27,7 @@ RECT Scale(const RECT& r, UINT dpi) {
 
 // 宋体 at 15.75 points; where it is missing, the system's font mapping picks
 // a face with the GB2312 characters.
-HFONT ScoreFont(UINT dpi) {
+HFONT CreateScoreFont(UINT dpi) {
     return CreateFontW(-MulDiv(1575, static_cast<int>(dpi), 7200), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
                        FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"宋体");
@@ -108,14 +106,18 @@ void MainWindow::HandlePendingMessages() {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_KEYDOWN &&
             (message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd))) {
-            LastKey = static_cast<std::int16_t>(message.wParam);
+            KeyDown(static_cast<std::int32_t>(message.wParam), {.shift = GetKeyState(VK_SHIFT) < 0,
+                                                                .ctrl = GetKeyState(VK_CONTROL) < 0,
+                                                                .alt = GetKeyState(VK_MENU) < 0});
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
 }
 
-bool MainWindow::HoldsGame() const { return inMenuLoop_ || IsIconic(hwnd_); }
+WindowHolds MainWindow::Holds() const {
+    return {.menuOpen = inMenuLoop_, .minimised = IsIconic(hwnd_) != FALSE};
+}
 
 LRESULT CALLBACK MainWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* window = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
@@ -188,7 +190,7 @@ void MainWindow::LayOut(UINT dpi) {
     SetWindowPos(score_, nullptr, label.left, label.top, label.right - label.left,
                  label.bottom - label.top, SWP_NOZORDER | SWP_NOACTIVATE);
     HFONT old = scoreFont_;
-    scoreFont_ = ScoreFont(dpi);
+    scoreFont_ = CreateScoreFont(dpi);
     SendMessageW(score_, WM_SETFONT, reinterpret_cast<WPARAM>(scoreFont_), TRUE);
     if (old != nullptr) DeleteObject(old);
 }
@@ -218,7 +220,7 @@ void MainWindow::ChangeDpi(UINT dpi, const RECT& suggested) {
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     LayOut(dpi);
-    RedrawAllCells();
+    PanelsResized();
 }
 
 // The box's title is the window's caption as it stands.

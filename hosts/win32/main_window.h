@@ -31,7 +31,7 @@ public:
     // Handles every message already queued; never blocks.
     void HandlePendingMessages();
     // Minimised, or a menu open or the menu bar in keyboard mode.
-    bool HoldsGame() const;
+    WindowHolds Holds() const;
 
 private:
     static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -11,10 +11,7 @@ Win32Platform::~Win32Platform() = default;
 
 void Win32Platform::ShowMainWindow() { Window().ShowAtTopOfWorkArea(); }
 
-void Win32Platform::ProcessEvents() {
-    Window().HandlePendingMessages();
-    WaitWhileHeld();
-}
+void Win32Platform::ProcessEvents() { Window().HandlePendingMessages(); }
 
 void Win32Platform::WaitForEvents(double deadline) {
     waiter_.WaitForInput(deadline);
@@ -52,9 +49,7 @@ MainWindow& Win32Platform::Window() {
     return *window_;
 }
 
-void Win32Platform::WaitWhileHeld() {
-    while (window_ && window_->HoldsGame()) {
-        WaitMessage();
-        window_->HandlePendingMessages();
-    }
+WindowHolds Win32Platform::Holds() const {
+    if (!window_) return {};
+    return window_->Holds();
 }

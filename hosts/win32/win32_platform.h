@@ -21,6 +21,7 @@ public:
     void ShowMainWindow() override;
     void ProcessEvents() override;
     void WaitForEvents(double deadline) override;
+    WindowHolds Holds() const override;
     void SleepUntil(double deadline) override;
     double Now() override;
     void Reseed(float seed) override;
@@ -34,9 +35,6 @@ public:
 
 private:
     MainWindow& Window();
-    // A minimised window or an open menu holds the game the way a modal box
-    // does.
-    void WaitWhileHeld();
 
     HINSTANCE instance_;
     std::unique_ptr<MainWindow> window_;

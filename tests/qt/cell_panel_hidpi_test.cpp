@@ -65,7 +65,7 @@ TEST_F(CellPanelHiDpiTest, ScreenShowsEveryChangedDevicePixel) {
             panel.FillRect(left, top, left + width, top + height, 0xFF0000);
             return;
         }
-        panel.DrawOutline(left, top, left + width, top + height, 0x000000);
+        panel.FillRect(left, top, left + width, top + height, 0x000000);
         panel.FillRect(left + 1, top + 1, left + width - 1, top + height - 1,
                        inside == Magenta ? 0xFF00FF : 0x00FF00);
     };

@@ -47,9 +47,9 @@ TEST_F(CellPanelTest, StartsBlueInsideAFrameOfTwoPixels) {
 }
 
 TEST_F(CellPanelTest, RectanglesStopShortOfTheirFarEdge) {
-    panel.DrawOutline(0, 0, 5, 4, 0x000000);
+    panel.FillRect(0, 0, 5, 4, 0x000000);
     panel.FillRect(1, 1, 4, 3, 0x00FF00);
-    panel.DrawOutline(6, 2, 8, 4, 0x000000);
+    panel.FillRect(6, 2, 8, 4, 0x000000);
     EXPECT_EQ(Interior(), (std::vector<std::string>{
                               "#####.......",
                               "#ooo#.......",
@@ -78,7 +78,8 @@ TEST_F(CellPanelTest, ColoursAreBlueGreenRed) {
 TEST_F(CellPanelTest, DrawingOutsideTheInteriorIsClipped) {
     panel.FillRect(-5, -5, 3, 100, 0x000000);
     panel.FillRect(6, 4, 2, 1, 0x000000);  // reversed: nothing
-    panel.DrawOutline(10, 3, 30, 30, 0x000000);
+    panel.FillRect(10, 3, 30, 4, 0x000000);
+    panel.FillRect(10, 3, 11, 30, 0x000000);
     EXPECT_EQ(Interior(), (std::vector<std::string>{
                               "###.........",
                               "###.........",

@@ -12,6 +12,7 @@
 #include "playfield/state.h"
 #include "hosts/qt/cell_panel.h"
 #include "hosts/qt/main_window.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(KeyCaptureTest, AltAloneGivesTheMenuBarKeysThatNeverReachTheLatch) {
     const QImage plain = bar.grab(bar.actionGeometry(file)).toImage();
     QTest::keyClick(&window.PlayPanel(), Qt::Key_Alt);
     ASSERT_TRUE(bar.hasFocus()) << "the menu bar took no keyboard";
-    EXPECT_TRUE(window.HoldsGame());
+    EXPECT_TRUE(HoldsGame(window.Holds()));
     EXPECT_EQ(bar.activeAction(), file);
     EXPECT_NE(bar.grab(bar.actionGeometry(file)).toImage(), plain) << "no highlight";
     LastKey = 0;
@@ -108,7 +109,7 @@ TEST_F(KeyCaptureTest, AltAloneGivesTheMenuBarKeysThatNeverReachTheLatch) {
     QTest::keyClick(&bar, Qt::Key_Escape);
     EXPECT_EQ(LastKey, 0);
     EXPECT_FALSE(bar.hasFocus());
-    EXPECT_FALSE(window.HoldsGame());
+    EXPECT_FALSE(HoldsGame(window.Holds()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     EXPECT_EQ(LastKey, 37) << "keys are the game's again";
 }

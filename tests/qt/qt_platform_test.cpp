@@ -18,6 +18,7 @@
 
 #include "modal_box.h"
 #include "hosts/qt/cell_panel.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -120,43 +121,35 @@ TEST_F(QtPlatformTest, WaitForEventsPastItsDeadlineStillHandlesPendingEvents) {
     EXPECT_TRUE(ran);
 }
 
-TEST_F(QtPlatformTest, AnOpenMenuHoldsProcessEventsUntilItCloses) {
-    platform.ShowMainWindow();
-    auto* menu = GameWindow()->findChild<QMenu*>("mnuFile");
-    menu->popup(GameWindow()->mapToGlobal(QPoint(0, 0)));
-    ASSERT_EQ(QApplication::activePopupWidget(), menu);
-    QTimer::singleShot(20, menu, &QMenu::close);
-    platform.ProcessEvents();
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-}
-
-// Nobody can play a window that is minimised or whose menu bar holds the
-// keyboard; the game goes on once that ends.
-TEST_F(QtPlatformTest, KeyboardModeOfTheMenuBarAndMinimisingHoldProcessEvents) {
+// The window reports what holds the game, and that it ends: an open menu,
+// the menu bar holding the keyboard, a minimised window.
+TEST_F(QtPlatformTest, MenusKeyboardModeAndMinimisingAreReportedAsHolds) {
     platform.ShowMainWindow();
     auto& window = *static_cast<QMainWindow*>(GameWindow());
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QMenuBar& bar = *window.menuBar();
+    auto* menu = window.findChild<QMenu*>("mnuFile");
     const struct {
         const char* what;
         std::function<void()> hold;
         std::function<void()> release;
-        std::function<bool()> held;
+        bool WindowHolds::*flag;
     } cases[] = {
+        {"an open menu", [&] { menu->popup(window.mapToGlobal(QPoint(0, 0))); },
+         [&] { menu->close(); }, &WindowHolds::menuOpen},
         {"keyboard mode", [&] { QTest::keyClick(window.focusWidget(), Qt::Key_Alt); },
-         [&] { QTest::keyClick(&bar, Qt::Key_Escape); }, [&] { return bar.hasFocus(); }},
+         [&] { QTest::keyClick(&bar, Qt::Key_Escape); }, &WindowHolds::menuBarKeyboardMode},
         {"minimised", [&] { window.showMinimized(); }, [&] { window.showNormal(); },
-         [&] { return window.isMinimized(); }},
+         &WindowHolds::minimised},
     };
     for (const auto& c : cases) {
         c.hold();
-        ASSERT_TRUE(c.held()) << c.what;
-        QTimer::singleShot(20, &window, c.release);
-        const double start = platform.Now();
         platform.ProcessEvents();
-        EXPECT_FALSE(c.held()) << c.what;
-        EXPECT_GE(platform.Now() - start, 0.015) << c.what;
+        EXPECT_TRUE(platform.Holds().*c.flag) << c.what;
+        c.release();
+        platform.ProcessEvents();
+        EXPECT_FALSE(HoldsGame(platform.Holds())) << c.what;
     }
 }
 

@@ -2,9 +2,12 @@
 #include "support/fake_platform.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "game/input.h"
 #include "platform/host.h"
 #include "playfield/state.h"
+#include "ui/window.h"
 
 FakePanel::FakePanel(std::int32_t width, std::int32_t height, std::int32_t backColor)
     : width_(width),
@@ -31,21 +34,11 @@ void FakePanel::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
     }
 }
 
-void FakePanel::DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                            std::int32_t color) {
-    ++operations;
-    if (!keepPixels) return;
-    for (std::int32_t x = x1; x < x2; ++x) {
-        Set(x, y1, color);
-        Set(x, y2 - 1, color);
-    }
-    for (std::int32_t y = y1; y < y2; ++y) {
-        Set(x1, y, color);
-        Set(x2 - 1, y, color);
-    }
-}
-
-FakePlatform::FakePlatform() : play(290, 400, 0xFF0000), next(105, 97, 0xFF0000) {}
+FakePlatform::FakePlatform()
+    : play(Interior(PlayPanelControl.frame).width, Interior(PlayPanelControl.frame).height,
+           PanelBackColor),
+      next(Interior(NextPanelControl.frame).width, Interior(NextPanelControl.frame).height,
+           PanelBackColor) {}
 
 void FakePlatform::PressKey(double time, std::int16_t code) {
     const auto later = std::upper_bound(keys_.begin(), keys_.end(), time,
@@ -53,21 +46,50 @@ void FakePlatform::PressKey(double time, std::int16_t code) {
     keys_.insert(later, {time, code});
 }
 
+void FakePlatform::Hold(double start, double end, WindowHolds holds) {
+    holds_.push_back({start, end, holds});
+}
+
+WindowHolds FakePlatform::Holds() const {
+    if (seenHold_ != nullptr && now < seenHold_->end) return seenHold_->holds;
+    return {};
+}
+
 void FakePlatform::DeliverDueKeys() {
     ++eventProcessings;
     // Every key event overwrites the latch, so of several only the last counts.
     while (!keys_.empty() && keys_.front().time <= now) {
-        LastKey = keys_.front().code;
+        KeyDown(keys_.front().code);
         keys_.pop_front();
     }
+    seenHold_ = nullptr;
+    for (const ScriptedHold& hold : holds_) {
+        if (hold.start <= now && now < hold.end) seenHold_ = &hold;
+    }
     if (onEvents) onEvents();
+}
+
+double FakePlatform::NextEventBefore(double deadline) const {
+    double next = deadline;
+    if (!keys_.empty()) next = std::min(next, keys_.front().time);
+    for (const ScriptedHold& hold : holds_) {
+        if (hold.start > now) next = std::min(next, hold.start);
+        if (hold.end > now) next = std::min(next, hold.end);
+    }
+    return next;
 }
 
 void FakePlatform::ProcessEvents() { DeliverDueKeys(); }
 
 void FakePlatform::WaitForEvents(double deadline) {
-    const bool keyDue = !keys_.empty() && keys_.front().time < deadline;
-    now = std::max(now, keyDue ? keys_.front().time : deadline);
+    if (!(deadline > now)) {
+        DeliverDueKeys();
+        return;
+    }
+    const double next = NextEventBefore(deadline);
+    // A wait with no deadline and nothing to come would never end.
+    if (next == std::numeric_limits<double>::infinity()) throw WaitedForever{};
+    now = std::max(now, next);
     DeliverDueKeys();
 }
 

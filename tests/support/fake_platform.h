@@ -18,8 +18,6 @@ public:
     std::int32_t InteriorWidth() const override { return width_; }
     std::int32_t InteriorHeight() const override { return height_; }
     std::int32_t BackColor() const override { return backColor_; }
-    void DrawOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                     std::int32_t color) override;
     void FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                   std::int32_t color) override;
 
@@ -40,11 +38,14 @@ private:
 
 // Thrown by EndProgram, so a test can watch Main() end.
 struct ProgramEnded {};
+// Thrown by a wait that nothing scripted could ever end.
+struct WaitedForever {};
 
 // A host with a simulated clock: nothing sleeps, and a whole game plays the
-// same way every time. Keys are scripted by time and reach LastKey at the
-// first event processing at or after that time, as the window would deliver
-// them.
+// same way every time. Keys are scripted by time and go through KeyDown at
+// the first event processing at or after that time, as the window would
+// deliver them. Holds are scripted the same way: the window reports one from
+// the first event processing at or after its start until its end.
 class FakePlatform : public Platform {
 public:
     static constexpr double StartTime = 1000.0;
@@ -55,6 +56,7 @@ public:
     void ProcessEvents() override;
     void WaitForEvents(double deadline) override;
     void SleepUntil(double deadline) override;
+    WindowHolds Holds() const override;
     double Now() override { return now; }
     void Reseed(float seed) override;
     double Random() override;
@@ -67,6 +69,8 @@ public:
 
     void PressKey(double time, std::int16_t code);
     void PressKeyNow(std::int16_t code) { PressKey(now, code); }
+    // The window holds the game from start to end, as holds says.
+    void Hold(double start, double end, WindowHolds holds);
     // Answers for the coming question boxes; without one the answer is No.
     void AnswerNext(Answer answer) { answers.push_back(answer); }
 
@@ -91,9 +95,20 @@ private:
         double time;
         std::int16_t code;
     };
+    struct ScriptedHold {
+        double start;
+        double end;
+        WindowHolds holds;
+    };
     void DeliverDueKeys();
+    // The next moment at which an event is due before the deadline, or the
+    // deadline.
+    double NextEventBefore(double deadline) const;
 
     std::deque<ScriptedKey> keys_;
+    std::vector<ScriptedHold> holds_;
+    // A hold is seen from the first event processing within it.
+    const ScriptedHold* seenHold_ = nullptr;
     SeededRandom random_;
 };
 

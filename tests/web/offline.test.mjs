@@ -10,7 +10,7 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { describe, test } from 'node:test';
 import { browsers, launch, serve, site, waitFor } from './harness.mjs';
-import { blocks, clickMenu } from './game.mjs';
+import { blocks, clickMenu, startNewGame } from './game.mjs';
 import { decodePng } from './png.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -83,9 +83,7 @@ for (const name of browsers) {
                 await clickMenu(page, 'mnuFile');
                 await page.click('#mnuExit');
                 await waitFor(() => page.$eval('#ended', (line) => line.checkVisibility()), 'the game did not end');
-                await Promise.all([page.waitForNavigation(), page.click('#newGame')]);
-                await piecesAppear(page);
-                assert.equal(await page.$eval('#lblFenShu', (label) => label.textContent), '得分: 0');
+                await startNewGame(page, () => page.click('#newGame'));
             }));
 
         test('a new version takes over at the next load and deletes the old cache', () =>

@@ -6,7 +6,7 @@ import { after, before, describe, test } from 'node:test';
 import { browsers, readBoard, serve, waitFor } from './harness.mjs';
 import {
     assertBoardStill, assertGameGoesOn, blocks, clickMenu, dialog, dropToGameOver, fallTimes,
-    score, withGame,
+    score, startNewGame, withGame,
 } from './game.mjs';
 
 const shifted = (set, dx, dy) =>
@@ -139,14 +139,13 @@ for (const name of browsers) {
                         'no line says the game has ended');
                     assert.ok((await blocks(page)).size > 0);
                     await assertBoardStill(page, 1000);
-                    await page.click('#newGame');
-                    await waitFor(() => page.$eval('#ended', (line) => !line.checkVisibility()), 'no new game');
-                    const piece = coordinates(await waitFor(async () => {
-                        const now = await blocks(page);
-                        return now.size > 0 && now;
-                    }, 'no new piece'));
-                    assert.ok(piece.every(([x]) => x >= 6 && x <= 8), String(piece));
-                    assert.equal(await score(page), '得分: 0');
+                    await startNewGame(page, () => page.click('#newGame'));
+                    await assertGameGoesOn(page);
+                    // The new game is a whole one: it ends and starts again as the first did.
+                    await end(page);
+                    await waitFor(() => page.$eval('#ended', (line) => line.checkVisibility()),
+                        'the second game did not end');
+                    await startNewGame(page, () => page.click('#newGame'));
                 }));
         }
 

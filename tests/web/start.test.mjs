@@ -219,3 +219,22 @@ test('the page\'s sources repeat none of the texts and colours it shows', async 
         }
     }
 });
+
+test('the page\'s sources hold no size or rectangle of the window: they come from the logic', async () => {
+    const window = await readFile(path.resolve(pageSources, '../../../ui/window.h'), 'utf8');
+    const numbers = new Set();
+    for (const [, name] of window.matchAll(/Client(?:Width|Height) = (\d+)/g)) numbers.add(name);
+    for (const [, rect] of window.matchAll(/\{(-?\d+, -?\d+, \d+, \d+)\}/g)) {
+        const [left, top, width, height] = rect.split(', ').map(Number);
+        for (const value of [left, top, width, height, width - 4, height - 4]) numbers.add(String(value));
+    }
+    assert.ok(numbers.has('632') && numbers.has('294') && numbers.has('400'), [...numbers].join(' '));
+    for (const file of await readdir(pageSources)) {
+        const source = await readFile(path.join(pageSources, file), 'utf8');
+        // A length in CSS or an element's size in HTML.
+        for (const [written, value] of source.matchAll(/(?<![\w.])(-?\d+)px|(?:width|height)="(\d+)"/g)) {
+            assert.ok(!numbers.has(value ?? written.match(/\d+/)[0]), `${file} writes ${written}, a size of the window's own`);
+        }
+        assert.ok(!/\b(632|431)\b/.test(source), `${file} holds the client area's size`);
+    }
+});

@@ -6,7 +6,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { browsers, readBoard, serve, sleep, waitFor } from './harness.mjs';
-import { assertBoardStill, assertGameGoesOn, blocks, dialog, dropToGameOver, withGame } from './game.mjs';
+import {
+    assertBoardStill, assertGameGoesOn, blocks, dialog, dropToGameOver, startNewGame, withGame,
+} from './game.mjs';
 
 const coordinates = (set) => [...set].map((cell) => cell.split(',').map(Number));
 const leftmost = async (page) => Math.min(...coordinates(await blocks(page)).map(([x]) => x));
@@ -270,9 +272,7 @@ if (browsers.includes('chromium')) {
                 await waitFor(() => shown('#ended'), 'no line says the game has ended');
                 const line = await rectOf(page, '#newGame');
                 assert.ok(line.bottom <= 844 && line.right <= 390, 'the new-game button is off the screen');
-                await Promise.all([page.waitForNavigation(), tap(page, '#newGame')]);
-                await waitFor(async () => !(await shown('#ended')) && (await blocks(page)).size > 0,
-                    'no new game');
+                await startNewGame(page, () => tap(page, '#newGame'));
             }));
 
         test('the end-of-game question answers by touch', () =>

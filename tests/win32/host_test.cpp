@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <limits>
+
 #include "hosts/win32/cell_panel.h"
 #include "hosts/win32/win32_platform.h"
 #include "playfield/board.h"
 #include "playfield/state.h"
 #include "ui/cell_drawing.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ TEST_F(Win32HostTest, KeyDownsReachTheLatchWhereverTheyAreSent) {
         {L"picNext", WM_KEYDOWN, 'A', 0, 65},
         // An automatic repeat has bit 30 set: it counts like a first press.
         {L"picPlay", WM_KEYDOWN, VK_DOWN, 1 << 30, 40},
-        {nullptr, WM_KEYDOWN, VK_F1, 0, 112},
+        {nullptr, WM_KEYDOWN, VK_F1, 0, 0},
     };
     for (const Case& c : cases) {
         LastKey = 0;
@@ -58,9 +61,9 @@ TEST_F(Win32HostTest, KeyDownsReachTheLatchWhereverTheyAreSent) {
     }
 }
 
-// What ends a hold comes from a timer half a second on; the processing of
-// events must not return before it.
-TEST_F(Win32HostTest, AMinimisedWindowAndTheMenuLoopHoldTheGameUntilTheyEnd) {
+// The window reports a minimised window and the menu loop as holds, until
+// what ends them comes from a timer half a second on.
+TEST_F(Win32HostTest, AMinimisedWindowAndTheMenuLoopAreReportedAsHoldsUntilTheyEnd) {
     struct Case {
         const char* name;
         void (*hold)(HWND);
@@ -80,10 +83,12 @@ TEST_F(Win32HostTest, AMinimisedWindowAndTheMenuLoopHoldTheGameUntilTheyEnd) {
     };
     for (const Case& c : cases) {
         c.hold(Window());
-        SetTimer(Window(), 1, 500, c.release);
-        const double start = platform_->Now();
         platform_->ProcessEvents();
-        EXPECT_GE(platform_->Now() - start, 0.45) << c.name;
+        EXPECT_TRUE(HoldsGame(platform_->Holds())) << c.name;
+        SetTimer(Window(), 1, 500, c.release);
+        while (HoldsGame(platform_->Holds())) {
+            platform_->WaitForEvents(std::numeric_limits<double>::infinity());
+        }
         EXPECT_FALSE(IsIconic(Window())) << c.name;
     }
 }

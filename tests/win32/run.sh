@@ -42,6 +42,9 @@ echo "== logic suite under Wine" >>"$log"
 env -u DISPLAY wine "$build/tests/win32/core_tests.exe" --gtest_brief=1 >>"$log" 2>&1 ||
     fail "the logic suite failed under Wine"
 passed=$(tr -d '\r' <"$log" | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\./\1/p' | tail -n 1)
+# A Wine server started without a display would serve the next program
+# without one too.
+wineserver -w
 
 # The host's own tests open its window, on an X server of their own.
 echo "== host suite under Wine" >>"$log"

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game: the canvases, the menus, the boxes, the keyboard
-// and the sound. The game's waits come here; while a menu or a box is open or
-// the tab is hidden they do not end, so the game holds as the desktop's does.
+// and the sound. The game's waits come here. It tells the game what holds it
+// (an open menu, the menu bar's keyboard mode, a hidden tab) and the game
+// waits those out; a box, and a game stopped by 退出, hold it inside the
+// wait, as a modal box holds the desktop's.
 'use strict';
 
 const tarnibPage = (() => {
@@ -33,18 +35,27 @@ const tarnibPage = (() => {
 
     let caption = '';
     let helpText = '';
-    let setKeyLatch = () => {};
-    let keyTaken = () => true;
-    let takeFills = () => [];
+    // The module's side, once attached.
+    let module = {
+        keyDown: () => false,
+        keyTaken: () => true,
+        boardSize: () => ({ columns: 0, rows: 0 }),
+        boxAnswer: () => null,
+        reportHolds: () => {},
+        askNewGame: () => {},
+        takeFills: () => [],
+    };
     // Nothing but the loading line answers until the first board is drawn.
     let ready = false;
 
-    // A key that came while the game could not take it (during a pause, before
-    // the game started) reaches the latch at the next processing of events.
-    let queuedKey = 0;
+    // Keys that came while the game could not take them (during a pause)
+    // reach it in their order at the next processing of events.
+    const queuedKeys = [];
     let takingKeys = false;
-    let wakeOnKey = null;
+    // Ends the game's current wait: a key came, or a hold ended.
+    let wakeWait = null;
     let ended = false;
+    let endWaiter = null;
     let firstWait = true;
 
     // --- Holds -----------------------------------------------------------
@@ -61,20 +72,27 @@ const tarnibPage = (() => {
         for (const listener of holdListeners) listener();
     }
 
-    const held = () =>
-        ended || openMenu !== null || highlightedMenu !== null || helpOpen || document.hidden;
+    // What holds the game inside the wait: the help box, and a game stopped
+    // by 退出 until a new one is asked for.
+    const heldInside = () => ended || helpOpen;
 
+    // A hold ended: the waits look again at what holds the game.
     function releaseIfFree() {
-        if (held()) return;
+        if (wakeWait) wakeWait();
+        if (heldInside()) return;
         for (const resolve of freeWaiters.splice(0)) resolve();
     }
 
-    // Resolves once nothing holds the game; never after the game has ended.
-    // A waiter wakes only after the handler that freed it has returned, and
-    // looks again: a hold that passes to the next (a menu to its box or to
-    // the next menu) leaves no gap in which the game runs.
+    // Resolves once nothing holds the game inside the wait, and then tells
+    // the game what else holds it. A waiter wakes only after the handler that
+    // freed it has returned, and looks again: a hold that passes to the next
+    // (a menu to its box or to the next menu) leaves no gap in which the game
+    // runs.
     async function whenFree() {
-        while (held()) await new Promise((resolve) => freeWaiters.push(resolve));
+        while (heldInside()) await new Promise((resolve) => freeWaiters.push(resolve));
+        module.reportHolds({
+            menuOpen: openMenu !== null, menuBar: highlightedMenu !== null, hidden: document.hidden,
+        });
     }
 
     document.addEventListener('visibilitychange', releaseIfFree);
@@ -97,13 +115,12 @@ const tarnibPage = (() => {
     const steps = [];
 
     function deliverQueuedKey() {
-        if (queuedKey !== 0) {
-            setKeyLatch(queuedKey);
-            queuedKey = 0;
+        if (queuedKeys.length > 0) {
+            for (const key of queuedKeys.splice(0)) module.keyDown(key.code, key);
             return true;
         }
-        if (steps.length === 0 || !keyTaken()) return false;
-        setKeyLatch(steps.shift());
+        if (steps.length === 0 || !module.keyTaken()) return false;
+        module.keyDown(steps.shift(), {});
         return true;
     }
 
@@ -117,8 +134,11 @@ const tarnibPage = (() => {
 
     function processEventsAtOnce() {
         present();
-        if (held() || performance.now() - resumedAt > turnIntervalMs) return false;
+        if (heldInside() || performance.now() - resumedAt > turnIntervalMs) return false;
         deliverQueuedKey();
+        module.reportHolds({
+            menuOpen: openMenu !== null, menuBar: highlightedMenu !== null, hidden: document.hidden,
+        });
         return true;
     }
 
@@ -148,14 +168,15 @@ const tarnibPage = (() => {
             if (delay > 0) {
                 await new Promise((resolve) => {
                     // Timers count whole milliseconds and would cut the
-                    // fraction, waking just before the deadline.
-                    const timer = setTimeout(wake, Math.ceil(delay));
+                    // fraction, waking just before the deadline. A wait
+                    // with no deadline ends at a key or a hold's end.
+                    const timer = delay === Infinity ? 0 : setTimeout(wake, Math.ceil(delay));
                     function wake() {
                         clearTimeout(timer);
-                        wakeOnKey = null;
+                        wakeWait = null;
                         resolve();
                     }
-                    wakeOnKey = wake;
+                    wakeWait = wake;
                 });
             } else {
                 await yieldToBrowser();
@@ -174,19 +195,21 @@ const tarnibPage = (() => {
 
     // --- Keys ------------------------------------------------------------
 
-    function latch(code) {
+    // Every key-down of the window goes to the game, which keeps what it
+    // keeps; the page then handles the key as it would have.
+    function latch({ keyCode: code, shiftKey, ctrlKey, altKey }) {
         if (ended) return;
         if (!takingKeys) {
-            queuedKey = code;
+            queuedKeys.push({ code, shiftKey, ctrlKey, altKey });
             return;
         }
-        setKeyLatch(code);
-        if (wakeOnKey) wakeOnKey();
+        module.keyDown(code, { shiftKey, ctrlKey, altKey });
+        if (wakeWait) wakeWait();
     }
 
     function deliverStep() {
         if (!takingKeys || !deliverQueuedKey()) return;
-        if (wakeOnKey) wakeOnKey();
+        if (wakeWait) wakeWait();
     }
 
     const arrowKeys = new Set([37, 38, 39, 40]);
@@ -201,10 +224,12 @@ const tarnibPage = (() => {
         // Firefox would show its own menu bar at Alt.
         if (event.key === 'Alt' || event.key === 'F1') event.preventDefault();
         if (box.open || !ready) return;
-        if (event.key === 'F1') {
+        if (openMenu === null && highlightedMenu === null) latch(event);
+        const item = itemOfShortcut(event);
+        if (item) {
             event.preventDefault();
             leaveMenus(false);
-            showHelp();
+            item.click();
             return;
         }
         if (openMenu !== null) {
@@ -229,7 +254,6 @@ const tarnibPage = (() => {
             return;
         }
         if (arrowKeys.has(event.keyCode)) event.preventDefault();
-        latch(event.keyCode);
     });
 
     document.addEventListener('keyup', (event) => {
@@ -248,7 +272,7 @@ const tarnibPage = (() => {
     function pressKey(code) {
         startSound();
         if (touchHeld()) return false;
-        latch(code);
+        latch({ keyCode: code });
         return true;
     }
 
@@ -279,6 +303,9 @@ const tarnibPage = (() => {
     const popupOf = (menu) => menu.querySelector('.menu-popup');
     const menuOfAccessKey = (key) =>
         menus.find((menu) => titleOf(menu).dataset.accessKey === key.toUpperCase());
+    const items = [...document.querySelectorAll('.menu-popup [data-command]')];
+    const itemOfShortcut = (event) => items.find((item) => Number(item.dataset.shortcutKey) === event.keyCode &&
+        (item.dataset.shortcutCtrl === 'true') === event.ctrlKey);
 
     function showMenu(menu, focusItem) {
         // The next menu holds before the last lets go.
@@ -436,19 +463,18 @@ const tarnibPage = (() => {
     // The desktop's menu bar leaves its mode when the window loses the focus.
     window.addEventListener('blur', () => leaveMenus(false));
 
-    document.getElementById('mnuExit').addEventListener('click', () => {
-        leaveMenus(false);
-        end();
-    });
-    document.getElementById('mnuTopic').addEventListener('click', () => {
-        leaveMenus(false);
-        showHelp();
-    });
+    const commands = { Exit: () => stop(), Topic: () => showHelp() };
+    for (const item of items) {
+        item.addEventListener('click', () => {
+            leaveMenus(false);
+            commands[item.dataset.command]();
+        });
+    }
 
     function showHelp() {
         if (helpOpen || ended) return;
         helpOpen = true;
-        showBox(caption, helpText, ['ok']).then(() => {
+        showBox('help', caption, helpText, ['ok']).then(() => {
             helpOpen = false;
             focusBoard();
             releaseIfFree();
@@ -458,15 +484,14 @@ const tarnibPage = (() => {
     // --- Boxes -----------------------------------------------------------
 
     // Shows the modal box with the given buttons; resolves with the one chosen.
-    function showBox(title, text, buttons) {
+    // What answers it is the game's word (kind: 'help' or 'question').
+    function showBox(kind, title, text, buttons) {
         boxTitle.textContent = title;
         boxText.textContent = text;
         for (const [name, button] of Object.entries(boxButtons)) {
             button.hidden = !buttons.includes(name);
         }
         const shown = buttons.map((name) => boxButtons[name]);
-        // Escape closes a box that only informs; a question waits for its answer.
-        const onEscape = buttons.length === 1 ? buttons[0] : null;
         holdBegins();
         return new Promise((resolve) => {
             const answer = (name) => {
@@ -476,25 +501,29 @@ const tarnibPage = (() => {
                 box.close();
                 resolve(name);
             };
+            const consult = (input, button) => {
+                const chosen = module.boxAnswer(kind, input, button.value);
+                if (chosen) answer(chosen);
+            };
             const onClick = (event) => {
                 const button = event.target.closest('button');
-                if (button && !button.hidden) answer(button.value);
+                if (button && !button.hidden) consult('click', button);
             };
-            // No key goes on to the game while the box is open: Return takes
-            // the focused button, a button's letter answers at once, Tab
-            // moves between the buttons, and Escape closes only a box that
-            // informs. Other keys are left to the browser.
+            // No key goes on to the game while the box is open: Return, a
+            // button's letter and Escape answer as the game says, Tab moves
+            // between the buttons. Other keys are left to the browser.
             const onKey = (event) => {
                 const focused = shown.indexOf(document.activeElement);
+                const target = shown[Math.max(focused, 0)];
                 const byLetter = shown.find((button) =>
                     button.dataset.accessKey === event.key.toUpperCase());
                 event.stopPropagation();
                 if (event.key === 'Enter' || event.key === ' ') {
-                    answer(shown[Math.max(focused, 0)].value);
+                    consult('return', target);
                 } else if (byLetter && !event.ctrlKey && !event.metaKey) {
-                    answer(byLetter.value);
+                    consult('accessKey', byLetter);
                 } else if (event.key === 'Escape') {
-                    if (onEscape) answer(onEscape);
+                    consult('escape', target);
                 } else if (event.key === 'Tab') {
                     const step = event.shiftKey ? -1 : 1;
                     shown[(Math.max(focused, 0) + step + shown.length) % shown.length].focus();
@@ -503,9 +532,10 @@ const tarnibPage = (() => {
                 }
                 event.preventDefault();
             };
+            // The browser's own close (a phone's back gesture, say).
             const onCancel = (event) => {
                 event.preventDefault();
-                if (onEscape) answer(onEscape);
+                consult('closeButton', shown[0]);
             };
             box.addEventListener('click', onClick);
             window.addEventListener('keydown', onKey, true);
@@ -518,7 +548,7 @@ const tarnibPage = (() => {
     async function askYesNo(title, prompt) {
         present();
         announce(`${title}。${scoreLabel.textContent}`);
-        const answer = await showBox(title, prompt, ['yes', 'no']);
+        const answer = await showBox('question', title, prompt, ['yes', 'no']);
         focusBoard();
         resumedAt = performance.now();
         return answer === 'yes';
@@ -526,15 +556,41 @@ const tarnibPage = (() => {
 
     // --- Ending ----------------------------------------------------------
 
-    // The board stays as it stands; a new game is a fresh start of the page.
-    function end() {
+    // 退出 stops the game where it stands: its waits hold until the player
+    // asks for a new game, which then starts in place of it.
+    function stop() {
+        if (ended) return;
         present();
         ended = true;
         document.getElementById('ended').hidden = false;
         announce(document.getElementById('ended').firstElementChild.textContent);
-        return new Promise(() => {});
     }
-    document.getElementById('newGame').addEventListener('click', () => location.reload());
+
+    // The game has ended at the player's No: resolves when a new one is
+    // asked for.
+    function end() {
+        stop();
+        return new Promise((resolve) => {
+            endWaiter = resolve;
+        });
+    }
+
+    document.getElementById('newGame').addEventListener('click', () => {
+        if (!ended) return;
+        ended = false;
+        document.getElementById('ended').hidden = true;
+        announce('');
+        queuedKeys.length = 0;
+        steps.length = 0;
+        focusBoard();
+        if (endWaiter) {
+            endWaiter();
+            endWaiter = null;
+        } else {
+            module.askNewGame();
+        }
+        releaseIfFree();
+    });
 
     // --- Sound -----------------------------------------------------------
 
@@ -592,7 +648,7 @@ const tarnibPage = (() => {
     const fillStyles = [-1, -1];
 
     function present() {
-        const drawn = takeFills();
+        const drawn = module.takeFills();
         for (let i = 0; i < drawn.length; i += 6) {
             const index = drawn[i];
             const color = drawn[i + 5];
@@ -626,12 +682,10 @@ const tarnibPage = (() => {
 
     // The module's side: its key latch, its mark that the layout moved, and
     // its queue of fills.
-    function attach(captionText, help, module) {
+    function attach(captionText, help, moduleSide) {
         caption = captionText;
         helpText = help;
-        setKeyLatch = module.setKeyLatch;
-        keyTaken = module.keyTaken;
-        takeFills = module.takeFills;
+        module = moduleSide;
         tarnibDevicePixels.whenMoved(module.markLayoutMoved);
         focusBoard();
     }
@@ -654,6 +708,7 @@ const tarnibPage = (() => {
         askYesNo,
         pressKey,
         queueStep,
+        boardSize: () => module.boardSize(),
         onHoldBegin: (listener) => holdListeners.push(listener),
         measureCanvas,
         layoutChanged,

@@ -47,7 +47,6 @@
     // tap that hardly moves turns it. One finger swipes at a time: another
     // on the well meanwhile does nothing. A mouse on the well does neither.
     const well = document.getElementById('picPlay');
-    const [columns, rows] = [12, 19];
     const tapMs = 400;
     let swipe = null;
 
@@ -61,6 +60,7 @@
     well.addEventListener('pointermove', (event) => {
         if (!swipe || event.pointerId !== swipe.id) return;
         const rect = well.getBoundingClientRect();
+        const { columns, rows } = tarnibPage.boardSize();
         const cellWidth = rect.width / columns;
         const cellHeight = rect.height / rows;
         // A fast swipe covers several cells between two events: a step each.
