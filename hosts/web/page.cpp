@@ -55,7 +55,8 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tarnib_board_size(int rows) {
 
 // The button an input on a box chooses, or -1: box 0 is the help box and 1
 // the end-of-game question; input and target are BoxInput and BoxButton.
-EMSCRIPTEN_KEEPALIVE int tarnib_box_answer(std::int32_t box, std::int32_t input, std::int32_t target) {
+EMSCRIPTEN_KEEPALIVE int tarnib_box_answer(std::int32_t box, std::int32_t input,
+                                           std::int32_t target) {
     const auto answer =
         BoxAnswer(BoxOf(box), static_cast<BoxInput>(input), static_cast<BoxButton>(target));
     return answer ? static_cast<int>(*answer) : -1;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "hosts/web/page.h"
-#include "playfield/redraw.h"
 #include "hosts/web/web_main.h"
+#include "playfield/redraw.h"
 #include "ui/boxes.h"
 
 void WebPlatform::ShowMainWindow() {

@@ -131,6 +131,14 @@ for (const name of browsers) {
                 await page.click('#mnuExit');
             },
         };
+        // Firefox itself quits at Ctrl+Q.
+        if (name === 'chromium') {
+            endings['Ctrl+Q, the shortcut of 退出,'] = async (page) => {
+                await page.keyboard.down('Control');
+                await page.keyboard.press('q');
+                await page.keyboard.up('Control');
+            };
+        }
         for (const [ending, end] of Object.entries(endings)) {
             test(`${ending} ends the game and a new one can start`, () =>
                 play({}, async ({ page }) => {

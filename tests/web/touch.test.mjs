@@ -198,14 +198,6 @@ if (browsers.includes('chromium')) {
 
         test('each finger is its own: a button repeats while its finger stays, a second finger on the well does nothing', () =>
             phone(390, 844, async ({ page }) => {
-                const rightmost = async () => Math.max(...coordinates(await blocks(page)).map(([x]) => x));
-                const first = await page.touchscreen.touchStart(...(await centreOf(page, '#padLeft')));
-                const second = await page.touchscreen.touchStart(...(await centreOf(page, '#padRight')));
-                await first.end();
-                await waitFor(async () => (await rightmost()) === 12,
-                    'lifting the first finger stopped the second one\'s repeat');
-                await second.end();
-
                 const piece = await turnablePiece(page);
                 const start = await leftmost(page);
                 const well = await rectOf(page, '#picPlay');
@@ -222,6 +214,14 @@ if (browsers.includes('chromium')) {
                 await waitFor(async () => (await leftmost(page)) === start + 2,
                     `the first finger's swipe did not move the piece 2 columns from ${start}`);
                 assert.equal(shapeOf(await topPiece(page)), shapeOf(piece), 'the second finger turned the piece');
+
+                const rightmost = async () => Math.max(...coordinates(await blocks(page)).map(([x]) => x));
+                const first = await page.touchscreen.touchStart(...(await centreOf(page, '#padLeft')));
+                const second = await page.touchscreen.touchStart(...(await centreOf(page, '#padRight')));
+                await first.end();
+                await waitFor(async () => (await rightmost()) === 12,
+                    'lifting the first finger stopped the second one\'s repeat');
+                await second.end();
             }));
 
         test('a fast swipe gives a step for every cell it covers', () =>

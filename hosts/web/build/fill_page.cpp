@@ -109,10 +109,12 @@ std::string MenuBarMarkup() {
             std::string keys = shortcut;
             if (item.shortcut.ctrl) keys.replace(0, 4, "Control");
             out << "    <button id=\"" << item.name << "\" role=\"menuitem\" data-command=\""
-                << CommandName(item.command) << "\" data-shortcut-key=\"" << item.shortcut.virtualKey
-                << "\" data-shortcut-ctrl=\"" << (item.shortcut.ctrl ? "true" : "false")
-                << "\" aria-keyshortcuts=\"" << keys << "\">" << Escaped(item.caption)
-                << "<span class=\"shortcut\" aria-hidden=\"true\">" << shortcut << "</span></button>\n";
+                << CommandName(item.command) << "\" data-shortcut-key=\""
+                << item.shortcut.virtualKey << "\" data-shortcut-ctrl=\""
+                << (item.shortcut.ctrl ? "true" : "false") << "\" aria-keyshortcuts=\"" << keys
+                << "\">" << Escaped(item.caption)
+                << "<span class=\"shortcut\" aria-hidden=\"true\">" << shortcut
+                << "</span></button>\n";
         }
         out << "  </div>\n</div>";
     }
