@@ -116,12 +116,11 @@ if (browsers.includes('chromium')) {
                 await sleep(300);
                 assert.equal(await leftmost(page), start - 1, 'one tap moved the piece more than once');
 
-                // Held for a second, the button repeats until the wall stops it.
+                // Held, the button repeats until the wall stops it.
                 await page.touchscreen.touchStart(...(await centreOf(page, '#padRight')));
-                await sleep(1200);
+                await waitFor(async () => Math.max(...coordinates(await blocks(page)).map(([x]) => x)) === 12,
+                    'holding → did not take the piece to the right wall', { timeout: 3000 });
                 await page.touchscreen.touchEnd();
-                const right = Math.max(...coordinates(await blocks(page)).map(([x]) => x));
-                assert.equal(right, 12, 'holding → did not take the piece to the right wall');
             }));
 
         test('↓ on the pad drops the piece, ↑ and a tap on the well turn it', () =>
@@ -134,12 +133,7 @@ if (browsers.includes('chromium')) {
                 for (const [what, turn] of [['↑', () => tap(page, '#padUp')], ['a tap', () => tap(page, '#picPlay')]]) {
                     // A shape that a quarter turn maps to itself shows nothing:
                     // such a piece is dropped for the next.
-                    let piece = await topPiece(page);
-                    while (turnedShapeOf(piece) === shapeOf(piece)) {
-                        for (let i = 0; i < 20; ++i) await tap(page, '#padDown');
-                        await sleep(500);
-                        piece = await topPiece(page);
-                    }
+                    const piece = await turnablePiece(page);
                     const wanted = turnedShapeOf(piece);
                     await turn();
                     await waitFor(async () => shapeOf(await topPiece(page)) === wanted, `${what} did not turn the piece`,
@@ -199,7 +193,9 @@ if (browsers.includes('chromium')) {
         test('each finger is its own: a button repeats while its finger stays, a second finger on the well does nothing', () =>
             phone(390, 844, async ({ page }) => {
                 const piece = await turnablePiece(page);
-                const start = await leftmost(page);
+                // The falling piece's own column, apart from the blocks below it.
+                const pieceLeft = async () => Math.min(...coordinates(await topPiece(page)).map(([x]) => x));
+                const start = await pieceLeft();
                 const well = await rectOf(page, '#picPlay');
                 const cell = well.width / 12;
                 const [x, y] = [well.left + well.width / 2, well.top + well.height / 4];
@@ -211,11 +207,11 @@ if (browsers.includes('chromium')) {
                 await stealing.end();
                 for (let step = 1; step <= 4; ++step) await swiping.move(x + step * cell * 0.55, y);
                 await swiping.end();
-                await waitFor(async () => (await leftmost(page)) === start + 2,
+                await waitFor(async () => (await pieceLeft()) === start + 2,
                     `the first finger's swipe did not move the piece 2 columns from ${start}`);
                 assert.equal(shapeOf(await topPiece(page)), shapeOf(piece), 'the second finger turned the piece');
 
-                const rightmost = async () => Math.max(...coordinates(await blocks(page)).map(([x]) => x));
+                const rightmost = async () => Math.max(...coordinates(await topPiece(page)).map(([x]) => x));
                 const first = await page.touchscreen.touchStart(...(await centreOf(page, '#padLeft')));
                 const second = await page.touchscreen.touchStart(...(await centreOf(page, '#padRight')));
                 await first.end();
