@@ -79,7 +79,7 @@ EM_ASYNC_JS(void, tarnib_attach, (const char* caption, const char* helpText, std
             const answer = _tarnib_box_answer(box === 'help' ? 0 : 1, inputs.indexOf(input), buttons.indexOf(target));
             return answer < 0 ? null : buttons[answer];
         },
-        reportHolds: ({ menuOpen, menuBar, hidden }) => {
+        reportHolds: (menuOpen, menuBar, hidden) => {
             HEAP32[holds >> 2] = (menuOpen ? 1 : 0) | (menuBar ? 2 : 0) | (hidden ? 4 : 0);
         },
         askNewGame: () => { HEAP32[newGameAsked >> 2] = 1; },

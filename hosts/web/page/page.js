@@ -72,6 +72,9 @@ const tarnibPage = (() => {
         for (const listener of holdListeners) listener();
     }
 
+    const reportHolds = () =>
+        module.reportHolds(openMenu !== null, highlightedMenu !== null, document.hidden);
+
     // What holds the game inside the wait: the help box, and a game stopped
     // by 退出 until a new one is asked for.
     const heldInside = () => ended || helpOpen;
@@ -90,9 +93,7 @@ const tarnibPage = (() => {
     // runs.
     async function whenFree() {
         while (heldInside()) await new Promise((resolve) => freeWaiters.push(resolve));
-        module.reportHolds({
-            menuOpen: openMenu !== null, menuBar: highlightedMenu !== null, hidden: document.hidden,
-        });
+        reportHolds();
     }
 
     document.addEventListener('visibilitychange', releaseIfFree);
@@ -136,9 +137,7 @@ const tarnibPage = (() => {
         present();
         if (heldInside() || performance.now() - resumedAt > turnIntervalMs) return false;
         deliverQueuedKey();
-        module.reportHolds({
-            menuOpen: openMenu !== null, menuBar: highlightedMenu !== null, hidden: document.hidden,
-        });
+        reportHolds();
         return true;
     }
 
