@@ -1,10 +1,11 @@
 #!/usr/bin/env node
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Figures of the web page in headless Chromium: its weight, its start, the
-// renderer's processor time while a game runs untouched, side by side with a
-// bare page that redraws one canvas cell at the game's pace, and its
-// WebAssembly memory. Build the page first (scripts/web.sh build) and install
-// the test modules (npm ci in tests/web).
+// Figures of the web page in headless Chromium: its weight, what a first
+// visit transfers, its start, the processor time of the whole browser (every
+// process, the GPU process included) while a game runs untouched, side by
+// side with two bare pages that redraw one canvas cell at the game's pace,
+// and its WebAssembly memory. Build the page first (scripts/web.sh build)
+// and install the test modules (npm ci in tests/web).
 // Usage: bench/web_bench.mjs [seconds] [starts] [rounds]
 // (20 s, 5 starts and 5 rounds of the processor time unless given)
 import { readdirSync, readFileSync, mkdtempSync, mkdirSync, writeFileSync, rmSync } from 'node:fs';
@@ -33,6 +34,24 @@ function weight() {
     return sizes;
 }
 
+// Requests and bytes sent, gzip as a static host serves it, from the first
+// navigation until the service worker has cached the site.
+async function firstVisit() {
+    const server = await serve(site, { gzip: true });
+    const session = await launch('chromium');
+    try {
+        await session.page.goto(server.url);
+        await waitFor(() => session.page.evaluate(async () =>
+            navigator.serviceWorker.controller?.state === 'activated' && (await caches.keys()).length === 1),
+        'the service worker never took the page', { timeout: 30000 });
+        await sleep(1000);
+        return { requests: server.log.length, bytes: server.log.reduce((sum, entry) => sum + entry.bytes, 0) };
+    } finally {
+        await session.close();
+        await server.close();
+    }
+}
+
 async function firstBoardMs(url) {
     const session = await launch('chromium');
     try {
@@ -45,27 +64,27 @@ async function firstBoardMs(url) {
     }
 }
 
-// The renderer processes under the browser's own process.
-function renderers(browserPid) {
+// The browser's process and every process under it: renderers, the GPU
+// process, the utility processes, the zygotes.
+function processTree(browserPid) {
     const table = new Map();
     for (const entry of readdirSync('/proc')) {
         if (!/^\d+$/.test(entry)) continue;
         try {
             const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-            const command = readFileSync(`/proc/${entry}/cmdline`, 'utf8');
-            table.set(Number(entry), [Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]), command]);
+            table.set(Number(entry), [Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1])]);
         } catch {
             // Gone meanwhile.
         }
     }
-    const found = [];
+    const found = [browserPid];
     const frontier = [browserPid];
     while (frontier.length) {
         const pid = frontier.pop();
-        for (const [child, [parent, command]] of table) {
+        for (const [child, [parent]] of table) {
             if (parent !== pid) continue;
             frontier.push(child);
-            if (command.includes('--type=renderer')) found.push(child);
+            found.push(child);
         }
     }
     return found;
@@ -94,22 +113,28 @@ function cpuSeconds(pids) {
 }
 
 // The least a page can do that moves a piece at the game's pace: one cell of
-// a canvas redrawn by a timer every 0.4 s. It shows what the browser itself
-// costs for that, apart from the game.
-const barePage = `<!DOCTYPE html><title>bare</title><canvas id=c width=290 height=400></canvas>
+// a canvas redrawn by a timer every 0.4 s. The tuned one draws as the game
+// does (a desynchronised canvas, a timeout for each step); the plain one as
+// a page would at first (a plain canvas, an interval). They show what the
+// browser itself costs for that, apart from the game.
+const barePage = (contextOptions, timer) => `<!DOCTYPE html><title>bare</title>
+<canvas id=c width=290 height=400></canvas>
 <script>
-const context = c.getContext('2d', {alpha: false, desynchronized: true});
+const context = c.getContext('2d'${contextOptions});
 let step = 0;
-(function fall() {
+function fall() {
   context.fillStyle = step++ % 2 ? '#ff00ff' : '#0000ff';
   context.fillRect(0, 0, 24, 21);
-  setTimeout(fall, 400);
-})();
+}
+${timer}
 </script>
 `;
+const tunedPage = barePage(', {alpha: false, desynchronized: true}',
+    '(function next() { fall(); setTimeout(next, 400); })();');
+const plainPage = barePage('', 'setInterval(fall, 400);');
 
-// Percent of one core used by each page's renderers, one fresh browser per
-// page, all measured over the same seconds; also the game's memory.
+// Percent of one core used by each page's whole browser, one fresh browser
+// per page, all measured over the same seconds; also the game's memory.
 async function idleCpu(urls) {
     const sessions = {};
     try {
@@ -119,7 +144,7 @@ async function idleCpu(urls) {
         }
         await sleep(2000);
         const pids = Object.fromEntries(Object.entries(sessions).map(([name, session]) =>
-            [name, renderers(session.browser.process().pid)]));
+            [name, processTree(session.browser.process().pid)]));
         const start = Object.fromEntries(Object.entries(pids).map(([name, group]) => [name, cpuSeconds(group)]));
         const began = performance.now();
         await sleep(seconds * 1000);
@@ -140,13 +165,17 @@ console.log(`page weight, gzip -9: ${(total / 1000).toFixed(1)} KB in all (limit
 for (const [name, size] of Object.entries(sizes)) console.log(`  ${name.padEnd(22)} ${String(size).padStart(6)} bytes`);
 
 const pages = mkdtempSync(path.join(tmpdir(), 'tarnib-bench-'));
-for (const [name, text] of [['empty', '<!DOCTYPE html><title>empty</title>\n'], ['bare', barePage]]) {
+for (const [name, text] of [['empty', '<!DOCTYPE html><title>empty</title>\n'], ['tuned', tunedPage],
+    ['plain', plainPage]]) {
     mkdirSync(path.join(pages, name));
     writeFileSync(path.join(pages, name, 'index.html'), text);
 }
 const game = await serve();
 const others = await serve(pages);
 try {
+    const visit = await firstVisit();
+    console.log(`first visit, gzip as served: ${visit.requests} requests, ` +
+        `${(visit.bytes / 1000).toFixed(1)} KB transferred`);
     const times = [];
     for (let i = 0; i < starts; ++i) times.push(await firstBoardMs(game.url));
     console.log(`navigation to first drawn board: ${spread(times).replace(/\.\d\d/g, '')} ms over ${starts} starts` +
@@ -154,7 +183,8 @@ try {
 
     // Fresh browsers each round, started in turn in one order and then the
     // other, so that no page keeps the luckier place.
-    const urls = { game: game.url, bare: others.url + 'bare/', empty: others.url + 'empty/' };
+    const urls = { game: game.url, tuned: others.url + 'tuned/', plain: others.url + 'plain/',
+        empty: others.url + 'empty/' };
     const results = [];
     for (let round = 0; round < rounds; ++round) {
         const names = Object.keys(urls);
@@ -162,12 +192,27 @@ try {
         results.push(await idleCpu(Object.fromEntries(names.map((name) => [name, urls[name]]))));
     }
     const above = (name) => results.map(({ used }) => used[name] - used.empty);
-    const ratios = results.map(({ used }) => (used.game - used.empty) / (used.bare - used.empty));
-    console.log(`renderer processor over ${seconds} s untouched, ${rounds} rounds side by side`);
-    console.log(`  empty page: median ${median(results.map(({ used }) => used.empty)).toFixed(2)} percent of one core`);
-    console.log(`  game: ${spread(above('game'))} points above empty`);
-    console.log(`  bare page redrawing one cell every 0.4 s: ${spread(above('bare'))} points above empty`);
-    console.log(`  game / bare page, above empty: ${spread(ratios)} (limit 1.2)`);
+    const whole = (name) => results.map(({ used }) => used[name]);
+    const ratio = (of, to, figures) => {
+        const a = figures(of), b = figures(to);
+        return a.map((value, i) => value / b[i]);
+    };
+    console.log(`whole browser's processor over ${seconds} s untouched (every process), ` +
+        `${rounds} rounds side by side, percent of one core`);
+    console.log(`  ${'page'.padEnd(52)} ${'whole tree'.padEnd(26)} above the empty page`);
+    const pageNames = {
+        game: 'game',
+        tuned: 'tuned bare page (desynchronised, 0.4 s timeout)',
+        plain: 'plain bare page (plain canvas, one cell per 0.4 s)',
+        empty: 'empty page',
+    };
+    for (const [name, label] of Object.entries(pageNames)) {
+        console.log(`  ${label.padEnd(52)} ${spread(whole(name)).padEnd(26)} ${name === 'empty' ? '' : spread(above(name))}`);
+    }
+    for (const bare of ['tuned', 'plain']) {
+        console.log(`  game / ${bare} bare page: whole tree ${spread(ratio('game', bare, whole))}, ` +
+            `above empty ${spread(ratio('game', bare, above))}${bare === 'tuned' ? ' (goal 1.1 over the whole tree)' : ''}`);
+    }
     console.log(`WebAssembly memory: ${(results.at(-1).memory / 2 ** 20).toFixed(2)} MiB (limit 16 MiB)`);
 } finally {
     await game.close();

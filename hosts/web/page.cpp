@@ -4,33 +4,85 @@
 #include <emscripten.h>
 
 #include "game/input.h"
+#include "playfield/state.h"
+#include "ui/boxes.h"
 
 namespace {
 
 // What the page and the module share in the module's memory: a fall step's
 // fills wait here until the page presents them, and the page marks here that
-// the layout may have moved. Neither needs a call across per fill or step.
+// the layout may have moved, what holds the game, and that a new game was
+// asked for. None of it needs a call across per fill or step.
 constexpr std::int32_t FillCapacity = 4096;
 constexpr std::int32_t FillFields = 6;
 
 struct Shared {
     std::int32_t layoutMoved = 0;
+    std::int32_t holds = 0;
+    std::int32_t newGameAsked = 0;
     std::int32_t fillCount = 0;
     std::int32_t fills[FillCapacity * FillFields] = {};
 };
 
 Shared shared;
 
+// The page's bits of holds.
+constexpr std::int32_t MenuOpenBit = 1;
+constexpr std::int32_t MenuBarBit = 2;
+constexpr std::int32_t HiddenBit = 4;
+
+const Box& BoxOf(std::int32_t box) {
+    static const Box help = HelpBox();
+    static const Box question = GameOverBox();
+    return box == 0 ? help : question;
+}
+
 }  // namespace
 
-// The page's key-downs, which it takes while the game waits.
-extern "C" EMSCRIPTEN_KEEPALIVE void tarnib_key_down(std::int32_t code) { KeyDown(code); }
+// The page's calls into the logic, made while the game waits.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int tarnib_key_down(std::int32_t code, int shift, int ctrl, int alt) {
+    return KeyDown(code, {shift != 0, ctrl != 0, alt != 0}) ? 1 : 0;
+}
+
+// Whether the game has taken the last key from the latch.
+EMSCRIPTEN_KEEPALIVE int tarnib_key_taken() { return LastKey == 0 ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE std::int32_t tarnib_board_size(int rows) {
+    return rows != 0 ? BoardHeight : BoardWidth;
+}
+
+// The button an input on a box chooses, or -1: box 0 is the help box and 1
+// the end-of-game question; input and target are BoxInput and BoxButton.
+EMSCRIPTEN_KEEPALIVE int tarnib_box_answer(std::int32_t box, std::int32_t input,
+                                           std::int32_t target) {
+    const auto answer =
+        BoxAnswer(BoxOf(box), static_cast<BoxInput>(input), static_cast<BoxButton>(target));
+    return answer ? static_cast<int>(*answer) : -1;
+}
+
+}  // extern "C"
 
 // clang-format off
-EM_ASYNC_JS(void, tarnib_attach, (const char* caption, const char* helpText,
-                                   std::int32_t* layoutMoved, std::int32_t* fillCount, std::int32_t* fills), {
+EM_ASYNC_JS(void, tarnib_attach, (const char* caption, const char* helpText, std::int32_t* layoutMoved,
+                                   std::int32_t* holds, std::int32_t* newGameAsked,
+                                   std::int32_t* fillCount, std::int32_t* fills), {
+    const inputs = ['click', 'accessKey', 'return', 'escape', 'arrow', 'closeButton'];
+    const buttons = ['ok', 'yes', 'no'];
     tarnibPage.attach(UTF8ToString(caption), UTF8ToString(helpText), {
-        setKeyLatch: (code) => { _tarnib_key_down(code); },
+        keyDown: (code, { shiftKey, ctrlKey, altKey }) =>
+            _tarnib_key_down(code, shiftKey ? 1 : 0, ctrlKey ? 1 : 0, altKey ? 1 : 0) !== 0,
+        keyTaken: () => _tarnib_key_taken() !== 0,
+        boardSize: () => ({ columns: _tarnib_board_size(0), rows: _tarnib_board_size(1) }),
+        boxAnswer: (box, input, target) => {
+            const answer = _tarnib_box_answer(box === 'help' ? 0 : 1, inputs.indexOf(input), buttons.indexOf(target));
+            return answer < 0 ? null : buttons[answer];
+        },
+        reportHolds: (menuOpen, menuBar, hidden) => {
+            HEAP32[holds >> 2] = (menuOpen ? 1 : 0) | (menuBar ? 2 : 0) | (hidden ? 4 : 0);
+        },
+        askNewGame: () => { HEAP32[newGameAsked >> 2] = 1; },
         markLayoutMoved: () => { HEAP32[layoutMoved >> 2] = 1; },
         takeFills: () => {
             const count = HEAP32[fillCount >> 2];
@@ -93,7 +145,22 @@ EM_JS(std::uint32_t, tarnib_random_seed, (), {
 namespace page {
 
 void Attach(const char* caption, const char* helpText) {
-    tarnib_attach(caption, helpText, &shared.layoutMoved, &shared.fillCount, shared.fills);
+    tarnib_attach(caption, helpText, &shared.layoutMoved, &shared.holds, &shared.newGameAsked,
+                  &shared.fillCount, shared.fills);
+}
+
+WindowHolds Holds() {
+    WindowHolds holds;
+    holds.menuOpen = (shared.holds & MenuOpenBit) != 0;
+    holds.menuBarKeyboardMode = (shared.holds & MenuBarBit) != 0;
+    holds.hidden = (shared.holds & HiddenBit) != 0;
+    return holds;
+}
+
+bool NewGameAsked() {
+    if (shared.newGameAsked == 0) return false;
+    shared.newGameAsked = 0;
+    return true;
 }
 
 // Most calls come right after a wait and need no turn of the browser; the

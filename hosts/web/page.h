@@ -7,18 +7,25 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 namespace page {
 
 // Hands the page the texts it shows; returns once the browser has told the
 // sizes its canvases are shown at. Its keys come back through KeyDown.
 void Attach(const char* caption, const char* helpText);
 
-// Lets the browser deliver what is pending; returns once nothing holds the
-// game (menu, box, hidden tab).
+// Lets the browser deliver what is pending. An open box or the end of the
+// game holds it inside the call, as a modal box does on the desktop.
 void ProcessEvents();
-// Returns at the deadline (milliseconds of performance.now()) or at the next
-// key, whichever comes first, once nothing holds the game.
+// Returns at the deadline (milliseconds of performance.now(), which may be
+// infinite), at the next key, or when a hold ends or begins, whichever comes
+// first.
 void WaitForEvents(double deadlineMs);
+// What the page was doing as the last wait ended.
+WindowHolds Holds();
+// True once, after the player asked for a new game while one was stopped.
+bool NewGameAsked();
 // Returns at the deadline; keys meanwhile wait for the next processing.
 void SleepUntil(double deadlineMs);
 
@@ -37,7 +44,7 @@ bool LayoutChanged();
 void FillRect(std::int32_t canvas, std::int32_t x, std::int32_t y, std::int32_t width,
               std::int32_t height, std::int32_t color);
 
-// Stops the game for good; the page offers a new one. Never returns.
+// Stops the game where it stands; returns when the player asks for a new one.
 void End();
 
 // 32 bits from the browser's cryptographic generator.

@@ -8,21 +8,28 @@
 #include <string>
 
 #include "hosts/web/page.h"
+#include "hosts/web/web_main.h"
 #include "playfield/redraw.h"
-#include "ui/texts.h"
+#include "ui/boxes.h"
 
 void WebPlatform::ShowMainWindow() {
-    const std::string caption(Caption);
-    page::Attach(caption.c_str(), HelpText().c_str());
+    const Box help = HelpBox();
+    page::Attach(help.title.c_str(), help.text.c_str());
 }
 
 void WebPlatform::ProcessEvents() {
     page::ProcessEvents();
-    FollowLayout();
+    AfterEvents();
 }
 
 void WebPlatform::WaitForEvents(double deadline) {
     page::WaitForEvents(deadline * 1000.0);
+    AfterEvents();
+}
+
+// A game stopped by 退出 is left where it stands once a new one is asked for.
+void WebPlatform::AfterEvents() {
+    if (page::NewGameAsked()) StartAnew();
     FollowLayout();
 }
 
@@ -32,9 +39,7 @@ void WebPlatform::FollowLayout() {
     if (page::LayoutChanged()) PanelsResized();
 }
 
-// The page's own waits return only once nothing holds the game, so it never
-// has a hold left to report.
-WindowHolds WebPlatform::Holds() const { return {}; }
+WindowHolds WebPlatform::Holds() const { return page::Holds(); }
 
 void WebPlatform::SleepUntil(double deadline) { page::SleepUntil(deadline * 1000.0); }
 
@@ -66,6 +71,6 @@ Panel& WebPlatform::PlayPanel() { return play_; }
 Panel& WebPlatform::NextPanel() { return next_; }
 
 void WebPlatform::EndProgram() {
-    // The page never resumes the game once it has ended.
-    for (;;) page::End();
+    page::End();
+    StartAnew();
 }

@@ -23,11 +23,12 @@ public:
     Answer AskYesNo(const std::string& title, const std::string& prompt) override;
     Panel& PlayPanel() override;
     Panel& NextPanel() override;
-    // A page cannot close its tab: the game stops where it stands and the
-    // page offers a new one.
+    // A page cannot close its tab: the game stops where it stands, and a
+    // new one starts when the player asks for it.
     [[noreturn]] void EndProgram() override;
 
 private:
+    void AfterEvents();
     void FollowLayout();
 
     CanvasPanel play_{CanvasPanel::Canvas::Play};

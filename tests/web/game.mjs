@@ -59,6 +59,18 @@ export const fallTimes = (page, rows) => page.evaluate((rows) => new Promise((do
     requestAnimationFrame(tick);
 }), rows);
 
+// Asks for a new game by press() after the game has ended, and waits for it:
+// a fresh piece at the top and no score, in the same document, not a reload.
+export async function startNewGame(page, press) {
+    await page.evaluate(() => { window.beforeNewGame = true; });
+    await press();
+    await waitFor(async () => !(await page.$eval('#ended', (line) => line.checkVisibility())) &&
+        (await score(page)) === '得分: 0' && (await blocks(page)).size > 0, 'no new game', { timeout: 15000 });
+    const piece = [...(await blocks(page))].map((cell) => cell.split(',').map(Number));
+    assert.ok(piece.every(([x, y]) => x >= 6 && x <= 8 && y <= 4), String(piece));
+    assert.ok(await page.evaluate(() => window.beforeNewGame), 'the page was loaded anew for the new game');
+}
+
 export async function dropToGameOver(page) {
     const deadline = Date.now() + 120000;
     while ((await dialog(page)) === null) {

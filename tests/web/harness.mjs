@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's tests share, in Chromium and in Firefox alike:
-//   serve(folder, {prefix, override})  the folder on 127.0.0.1 at a free port,
+//   serve(folder, {prefix, override, gzip})
+//                                      the folder on 127.0.0.1 at a free port,
 //                                      under a sub-path, with files replaced
 //                                      or missing (override: name -> null or
-//                                      {type, body, delayMs})
-//   launch(name, {width, height, scale, phone})
+//                                      {type, body, delayMs, headers}), gzip
+//                                      compressing what a browser accepts so;
+//                                      its log holds {name, bytes} of each
+//                                      answer, bytes as sent
+//   launch(name, {width, height, scale, phone, scripts})
 //                                      a fresh headless browser with its own
 //                                      profile; scale is the device pixel
 //                                      ratio, phone Chromium's phone emulation
-//                                      with touch
+//                                      with touch, scripts false turns the
+//                                      pages' JavaScript off (Chromium only)
 //   openGame(name, url, options)       launch and wait for the first piece
 //   readBoard(page), cells(board)      the well read back from its canvas
 //   readScreen(page)                   the screen's own pixels (a screenshot)
@@ -18,6 +23,7 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import { decodePng } from './png.mjs';
 
@@ -39,12 +45,15 @@ const types = {
 };
 
 // override maps a file's name in the folder to null (answered 404) or to
-// {type, body, delayMs} (type or body left out keeps the file's own; delayMs
-// holds the answer back).
-export async function serve(folder = site, { prefix = '/', override = {} } = {}) {
+// {type, body, delayMs, headers} (type or body left out keeps the file's own;
+// delayMs holds the answer back; headers are added to the answer's).
+export async function serve(folder = site, { prefix = '/', override = {}, gzip = false } = {}) {
+    const log = [];
     const server = createServer(async (request, response) => {
         const pathname = decodeURIComponent(new URL(request.url, 'http://host').pathname);
         let name = pathname.startsWith(prefix) ? pathname.slice(prefix.length) : null;
+        const entry = { name: name ?? pathname, bytes: 0 };
+        log.push(entry);
         if (name !== null && (name === '' || name.endsWith('/'))) name += 'index.html';
         const file = name === null ? null : path.join(folder, name);
         if (file === null || !file.startsWith(folder + path.sep) || override[name] === null) {
@@ -54,11 +63,18 @@ export async function serve(folder = site, { prefix = '/', override = {} } = {})
         const replaced = override[name] || {};
         if (replaced.delayMs) await sleep(replaced.delayMs);
         try {
-            const body = replaced.body ?? (await readFile(file));
-            response.writeHead(200, {
+            let body = replaced.body ?? (await readFile(file));
+            const headers = {
                 'Content-Type': replaced.type || types[path.extname(file)] || 'application/octet-stream',
                 'Cache-Control': 'no-cache',
-            });
+                ...replaced.headers,
+            };
+            if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+                body = gzipSync(body);
+                headers['Content-Encoding'] = 'gzip';
+            }
+            entry.bytes = Buffer.byteLength(body);
+            response.writeHead(200, headers);
             response.end(body);
         } catch {
             response.writeHead(404).end();
@@ -67,6 +83,7 @@ export async function serve(folder = site, { prefix = '/', override = {} } = {})
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     return {
         url: `http://127.0.0.1:${server.address().port}${prefix}`,
+        log,
         close: () => new Promise((resolve) => {
             server.closeAllConnections();
             server.close(resolve);
@@ -90,8 +107,10 @@ function chromiumOptions({ width, height, scale, phone }) {
     return { browser: 'chrome', args, defaultViewport };
 }
 
-function firefoxOptions({ width, height, scale, phone }) {
+function firefoxOptions({ width, height, scale, phone, scripts }) {
     if (phone) throw new Error('phone emulation is Chromium\'s only');
+    // Its remote protocol reads nothing from a page whose scripts are off.
+    if (!scripts) throw new Error('pages without scripts are Chromium\'s only');
     const extraPrefsFirefox = { 'media.volume_scale': '0.0' };
     if (scale !== undefined) extraPrefsFirefox['layout.css.devPixelsPerPx'] = String(scale);
     return {
@@ -104,9 +123,9 @@ function firefoxOptions({ width, height, scale, phone }) {
 
 // A session: {name, browser, page, errors, close()}; errors collects the
 // console's errors and the page's uncaught exceptions.
-export async function launch(name, { width = 800, height = 600, scale, phone = false } = {}) {
+export async function launch(name, { width = 800, height = 600, scale, phone = false, scripts = true } = {}) {
     const profile = await mkdtemp(path.join(tmpdir(), `tarnib-${name}-`));
-    const options = (name === 'firefox' ? firefoxOptions : chromiumOptions)({ width, height, scale, phone });
+    const options = (name === 'firefox' ? firefoxOptions : chromiumOptions)({ width, height, scale, phone, scripts });
     const browser = await puppeteer.launch({
         ...options,
         executablePath: executables[name],
@@ -114,6 +133,7 @@ export async function launch(name, { width = 800, height = 600, scale, phone = f
         userDataDir: profile,
     });
     const [page] = await browser.pages();
+    if (!scripts) await page.setJavaScriptEnabled(false);
     const errors = [];
     page.on('console', (message) => {
         if (message.type() === 'error') errors.push(message.text());

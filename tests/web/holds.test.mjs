@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { browsers, readBoard, serve, sleep, waitFor } from './harness.mjs';
 import {
-    assertBoardStill, assertGameGoesOn, clickMenu, dialog, focusedId, pressAlt, recordKeys,
+    assertBoardStill, assertGameGoesOn, blocks, clickMenu, dialog, focusedId, pressAlt, recordKeys,
     recordedKeys, withGame,
 } from './game.mjs';
 
@@ -84,6 +84,33 @@ for (const name of browsers) {
                 const alts = (await recordedKeys(page)).filter((event) => event.key === 'Alt');
                 assert.equal(alts.length, 4);
                 assert.ok(alts.every((event) => event.prevented), JSON.stringify(alts));
+            }));
+
+        test('every key reaches the game through the logic: Alt+Left moves the piece, F1 never reaches the latch', () =>
+            play(async ({ page }) => {
+                const columns = async () => [...(await blocks(page))].map((cell) => Number(cell.split(',')[0]));
+                const leftmost = async () => Math.min(...(await columns()));
+                const start = await leftmost();
+                await page.keyboard.down('Alt');
+                await page.keyboard.press('ArrowLeft');
+                await page.keyboard.up('Alt');
+                await waitFor(async () => (await leftmost()) === start - 1, 'Alt+Left did not move the piece');
+                assert.equal(await page.$('.menu-title.highlighted'), null, 'Alt with Left highlighted the menu bar');
+
+                // Against the wall Left pauses the game; Right and F1 come
+                // in that pause and reach the game in order at its next
+                // processing. Had F1 reached the latch, it would stand
+                // there in place of Right.
+                await waitFor(async () => {
+                    await page.keyboard.press('ArrowLeft');
+                    return (await leftmost()) === 1;
+                }, 'the piece never reached the left wall');
+                await page.keyboard.press('ArrowLeft');
+                await page.keyboard.press('ArrowRight');
+                await page.keyboard.press('F1');
+                await waitFor(() => dialog(page), 'F1 opened no help box');
+                await page.keyboard.press('Escape');
+                await waitFor(async () => (await leftmost()) === 2, 'F1 took the place of Right in the latch');
             }));
 
         test('F1 opens 操作提示 in place of the browser\'s help, also from the menu bar', () =>

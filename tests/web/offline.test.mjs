@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Offline and installable: after one visit the site plays with its server
-// gone, from a sub-path, a new game included; a new version takes over at
+// gone, from a sub-path, a new game included, and that visit downloaded
+// each file once; a new version takes over at
 // the next load and leaves no old cache; the manifest passes Chromium's
 // installability check; from disk the page says how to serve it.
 import assert from 'node:assert/strict';
@@ -9,7 +10,7 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { describe, test } from 'node:test';
 import { browsers, launch, serve, site, waitFor } from './harness.mjs';
-import { blocks, clickMenu } from './game.mjs';
+import { blocks, clickMenu, startNewGame } from './game.mjs';
 import { decodePng } from './png.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -40,6 +41,10 @@ async function onSubPath(name, body) {
         await session.page.goto(server.url);
         await piecesAppear(session.page);
         await whenOffline(session.page);
+        // The worker has cached it all: no request is left to come.
+        await waitFor(() => session.page.evaluate(async () =>
+            (await caches.keys()).length === 1 && navigator.serviceWorker.controller.state === 'activated'),
+        'the worker did not finish');
         await body({ ...session, server, override });
     } finally {
         await session.close();
@@ -55,23 +60,30 @@ for (const name of browsers) {
                 assert.deepEqual(await cacheNames(page), [`tarnib-${version}`]);
                 const cached = await page.evaluate(async (name) =>
                     (await (await caches.open(name)).keys()).map((request) => request.url), `tarnib-${version}`);
-                const files = (await readdir(site)).filter((file) => file !== 'sw.js');
+                // The tab's icons are kept once they are asked for again.
+                const files = (await readdir(site)).filter((file) =>
+                    !['sw.js', 'index.html', 'tarnib.svg', 'tarnib-32.png'].includes(file));
                 for (const file of ['', ...files]) {
                     assert.ok(cached.includes(server.url + file), `${file || 'the start page'} is not cached`);
                 }
+                // Icons the browser may fetch on its own, apart from the page
+                // (Chromium: the tab's and the manifest's, each once).
+                const fetched = server.log.map((entry) => entry.name);
+                const twice = fetched.filter((file, i) => fetched.indexOf(file) !== i && !/\.(svg|png)$/.test(file));
+                assert.deepEqual(twice, [], `the first visit downloaded these again: ${fetched.join(' ')}`);
                 assert.deepEqual(errors, []);
 
                 await server.close();
-                await page.reload();
-                await piecesAppear(page);
-                assert.equal(await page.title(), 'Tarnib1.12');
+                for (const address of [server.url + 'index.html', server.url]) {
+                    await page.goto(address);
+                    await piecesAppear(page);
+                    assert.equal(await page.title(), 'Tarnib1.12');
+                }
 
                 await clickMenu(page, 'mnuFile');
                 await page.click('#mnuExit');
                 await waitFor(() => page.$eval('#ended', (line) => line.checkVisibility()), 'the game did not end');
-                await Promise.all([page.waitForNavigation(), page.click('#newGame')]);
-                await piecesAppear(page);
-                assert.equal(await page.$eval('#lblFenShu', (label) => label.textContent), '得分: 0');
+                await startNewGame(page, () => page.click('#newGame'));
             }));
 
         test('a new version takes over at the next load and deletes the old cache', () =>

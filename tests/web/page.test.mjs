@@ -6,7 +6,7 @@ import { after, before, describe, test } from 'node:test';
 import { browsers, readBoard, serve, waitFor } from './harness.mjs';
 import {
     assertBoardStill, assertGameGoesOn, blocks, clickMenu, dialog, dropToGameOver, fallTimes,
-    score, withGame,
+    score, startNewGame, withGame,
 } from './game.mjs';
 
 const shifted = (set, dx, dy) =>
@@ -131,6 +131,14 @@ for (const name of browsers) {
                 await page.click('#mnuExit');
             },
         };
+        // Firefox itself quits at Ctrl+Q.
+        if (name === 'chromium') {
+            endings['Ctrl+Q, the shortcut of 退出,'] = async (page) => {
+                await page.keyboard.down('Control');
+                await page.keyboard.press('q');
+                await page.keyboard.up('Control');
+            };
+        }
         for (const [ending, end] of Object.entries(endings)) {
             test(`${ending} ends the game and a new one can start`, () =>
                 play({}, async ({ page }) => {
@@ -139,14 +147,13 @@ for (const name of browsers) {
                         'no line says the game has ended');
                     assert.ok((await blocks(page)).size > 0);
                     await assertBoardStill(page, 1000);
-                    await page.click('#newGame');
-                    await waitFor(() => page.$eval('#ended', (line) => !line.checkVisibility()), 'no new game');
-                    const piece = coordinates(await waitFor(async () => {
-                        const now = await blocks(page);
-                        return now.size > 0 && now;
-                    }, 'no new piece'));
-                    assert.ok(piece.every(([x]) => x >= 6 && x <= 8), String(piece));
-                    assert.equal(await score(page), '得分: 0');
+                    await startNewGame(page, () => page.click('#newGame'));
+                    await assertGameGoesOn(page);
+                    // The new game is a whole one: it ends and starts again as the first did.
+                    await end(page);
+                    await waitFor(() => page.$eval('#ended', (line) => line.checkVisibility()),
+                        'the second game did not end');
+                    await startNewGame(page, () => page.click('#newGame'));
                 }));
         }
 

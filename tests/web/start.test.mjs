@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page before and as the game starts: blue panels from the first frame,
-// one line when the module cannot load, a seed from the browser's generator,
-// and texts and colours from the one place every host takes them from.
+// a loading line and no menus until the first board, one line that names
+// what failed when the game cannot load, a line when scripts are off, a seed
+// from the browser's generator, and texts and colours from the one place
+// every host takes them from.
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -54,14 +56,51 @@ for (const name of browsers) {
             }
         });
 
+        test('a slow load says the game is loading until the first board, with no menu before it', async () => {
+            const server = await serve(site, { override: { 'tarnib.wasm': { delayMs: 3000 } } });
+            const { page, close } = await session(name, server.url);
+            try {
+                const loading = () => page.$eval('#loading', (line) => line.checkVisibility() && line.textContent);
+                await waitFor(loading, 'no line says the game is loading');
+                assert.match(await loading(), /载入/);
+                await page.click('#mnuFile .menu-title');
+                await page.keyboard.down('Alt');
+                await page.keyboard.up('Alt');
+                await page.keyboard.press('F1');
+                const menus = () => page.evaluate(() => ({
+                    open: document.querySelector('.menu-popup:not([hidden])') !== null,
+                    highlighted: document.querySelector('.menu-title.highlighted') !== null,
+                    box: document.getElementById('box').open,
+                }));
+                assert.deepEqual(await menus(), { open: false, highlighted: false, box: false });
+                assert.ok(await loading(), 'the loading line went before the board');
+                await waitFor(async () => (await readBoard(page)).flat().some((code) => code > 0),
+                    'no piece appeared', { timeout: 15000 });
+                assert.equal(await loading(), false, 'the loading line stayed with the board');
+                await page.click('#mnuFile .menu-title');
+                assert.equal((await menus()).open, true, 'the menu did not open once the board was there');
+            } finally {
+                await close();
+                await server.close();
+            }
+        });
+
+        // Each with the part of the line that names it.
         const failures = {
-            'a missing tarnib.wasm': { override: { 'tarnib.wasm': null } },
-            'a damaged tarnib.wasm': { override: { 'tarnib.wasm': { body: 'not a module' } } },
-            'a missing tarnib.js': { override: { 'tarnib.js': null } },
-            'a browser without WebAssembly': { preload: () => { delete globalThis.WebAssembly; } },
+            'a missing tarnib.wasm': { override: { 'tarnib.wasm': null }, named: /tarnib\.wasm/ },
+            'a damaged tarnib.wasm': { override: { 'tarnib.wasm': { body: 'not a module' } }, named: /tarnib\.wasm/ },
+            'a missing tarnib.js': { override: { 'tarnib.js': null }, named: /tarnib\.js/ },
+            'a missing page.js': { override: { 'page.js': null }, named: /page\.js/ },
+            'a browser without WebAssembly': {
+                preload: () => { delete globalThis.WebAssembly; }, named: /不支持 WebAssembly/,
+            },
+            'a Content-Security-Policy that forbids WebAssembly': {
+                override: { 'index.html': { headers: { 'Content-Security-Policy': "script-src 'self'" } } },
+                named: /Content-Security-Policy）禁止 WebAssembly/,
+            },
         };
-        for (const [what, { override = {}, preload }] of Object.entries(failures)) {
-            test(`${what} is said in one line where the board would be`, async () => {
+        for (const [what, { override = {}, preload, named }] of Object.entries(failures)) {
+            test(`${what} is named in one line where the board would be`, async () => {
                 const server = await serve(site, { override });
                 const { page, close } = await session(name, server.url, preload);
                 try {
@@ -81,7 +120,10 @@ for (const name of browsers) {
                         };
                     });
                     assert.equal(shown.lines, 1, shown.text);
+                    assert.match(shown.text, named);
                     assert.ok(shown.inWell);
+                    assert.equal(await page.$eval('#loading', (line) => line.checkVisibility()), false,
+                        'the loading line stayed');
                     assert.equal(shown.board, false, 'a board that never moves is shown');
                 } finally {
                     await close();
@@ -125,6 +167,24 @@ for (const name of browsers) {
     });
 }
 
+// Firefox's remote protocol reads nothing from a page whose scripts are off.
+if (browsers.includes('chromium')) {
+    test('with scripts off the page says they are needed', { timeout: 60000 }, async () => {
+        const server = await serve();
+        const opened = await launch('chromium', { scripts: false });
+        try {
+            await opened.page.goto(server.url);
+            const lines = (await opened.page.$$eval('p', (all) => all.filter((line) => line.checkVisibility())
+                .map((line) => line.textContent))).filter((text) => text.trim());
+            assert.equal(lines.length, 1, lines.join(' | '));
+            assert.match(lines[0], /JavaScript/);
+        } finally {
+            await opened.close();
+            await server.close();
+        }
+        });
+}
+
 test('the page\'s sources repeat none of the texts and colours it shows', async () => {
     const server = await serve();
     const { page, close } = await launch(browsers[0]);
@@ -157,5 +217,24 @@ test('the page\'s sources repeat none of the texts and colours it shows', async 
         for (const text of [...words, shown.color, '#00f;', 'rgb(0, 0, 255)']) {
             assert.ok(!source.includes(text.toLowerCase()), `${file} holds its own copy of ${text}`);
         }
+    }
+});
+
+test('the page\'s sources hold no size or rectangle of the window: they come from the logic', async () => {
+    const window = await readFile(path.resolve(pageSources, '../../../ui/window.h'), 'utf8');
+    const numbers = new Set();
+    for (const [, name] of window.matchAll(/Client(?:Width|Height) = (\d+)/g)) numbers.add(name);
+    for (const [, rect] of window.matchAll(/\{(-?\d+, -?\d+, \d+, \d+)\}/g)) {
+        const [left, top, width, height] = rect.split(', ').map(Number);
+        for (const value of [left, top, width, height, width - 4, height - 4]) numbers.add(String(value));
+    }
+    assert.ok(numbers.has('632') && numbers.has('294') && numbers.has('400'), [...numbers].join(' '));
+    for (const file of await readdir(pageSources)) {
+        const source = await readFile(path.join(pageSources, file), 'utf8');
+        // A length in CSS or an element's size in HTML.
+        for (const [written, value] of source.matchAll(/(?<![\w.])(-?\d+)px|(?:width|height)="(\d+)"/g)) {
+            assert.ok(!numbers.has(value ?? written.match(/\d+/)[0]), `${file} writes ${written}, a size of the window's own`);
+        }
+        assert.ok(!/\b(632|431)\b/.test(source), `${file} holds the client area's size`);
     }
 });

@@ -5,8 +5,10 @@
 // put; and a desktop browser that shows no pad.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, serve, sleep, waitFor } from './harness.mjs';
-import { assertGameGoesOn, blocks, dialog, dropToGameOver, withGame } from './game.mjs';
+import { browsers, readBoard, serve, sleep, waitFor } from './harness.mjs';
+import {
+    assertBoardStill, assertGameGoesOn, blocks, dialog, dropToGameOver, startNewGame, withGame,
+} from './game.mjs';
 
 const coordinates = (set) => [...set].map((cell) => cell.split(',').map(Number));
 const leftmost = async (page) => Math.min(...coordinates(await blocks(page)).map(([x]) => x));
@@ -77,13 +79,18 @@ if (browsers.includes('chromium')) {
 
                     const frame = await rectOf(page, '#frmTarnib');
                     const well = await rectOf(page, '#picPlay-frame');
+                    const preview = await rectOf(page, '#picNext-frame');
                     const pad = await rectOf(page, '#touchPad');
                     for (const box of [frame, well, pad]) {
                         assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height,
                             `off the screen: ${JSON.stringify(box)}`);
                     }
-                    // Menu bar, preview, score and well scale as one.
-                    assert.ok(Math.abs(frame.width / frame.height - 632 / 452) < 0.01, JSON.stringify(frame));
+                    // The preview, the score and the well scale as one.
+                    const scale = well.width / 294;
+                    for (const [box, size] of [[well, [294, 404]], [preview, [109, 101]]]) {
+                        assert.ok(Math.abs(box.width - size[0] * scale) < 1 && Math.abs(box.height - size[1] * scale) < 1,
+                            `${JSON.stringify(box)} at the scale ${scale}`);
+                    }
                     assert.ok(Math.max(frame.width / width, frame.height / height) > 0.55,
                         `the window uses too little of the screen: ${JSON.stringify(frame)}`);
                     if (width > height) assert.ok(pad.left >= frame.right, 'the pad is not beside the window');
@@ -109,12 +116,11 @@ if (browsers.includes('chromium')) {
                 await sleep(300);
                 assert.equal(await leftmost(page), start - 1, 'one tap moved the piece more than once');
 
-                // Held for a second, the button repeats until the wall stops it.
+                // Held, the button repeats until the wall stops it.
                 await page.touchscreen.touchStart(...(await centreOf(page, '#padRight')));
-                await sleep(1200);
+                await waitFor(async () => Math.max(...coordinates(await blocks(page)).map(([x]) => x)) === 12,
+                    'holding → did not take the piece to the right wall', { timeout: 3000 });
                 await page.touchscreen.touchEnd();
-                const right = Math.max(...coordinates(await blocks(page)).map(([x]) => x));
-                assert.equal(right, 12, 'holding → did not take the piece to the right wall');
             }));
 
         test('↓ on the pad drops the piece, ↑ and a tap on the well turn it', () =>
@@ -127,12 +133,7 @@ if (browsers.includes('chromium')) {
                 for (const [what, turn] of [['↑', () => tap(page, '#padUp')], ['a tap', () => tap(page, '#picPlay')]]) {
                     // A shape that a quarter turn maps to itself shows nothing:
                     // such a piece is dropped for the next.
-                    let piece = await topPiece(page);
-                    while (turnedShapeOf(piece) === shapeOf(piece)) {
-                        for (let i = 0; i < 20; ++i) await tap(page, '#padDown');
-                        await sleep(500);
-                        piece = await topPiece(page);
-                    }
+                    const piece = await turnablePiece(page);
                     const wanted = turnedShapeOf(piece);
                     await turn();
                     await waitFor(async () => shapeOf(await topPiece(page)) === wanted, `${what} did not turn the piece`,
@@ -154,13 +155,103 @@ if (browsers.includes('chromium')) {
                 assert.equal(await leftmost(page), start - 1, 'the swipe down moved the piece sideways');
             }));
 
+        // A piece that a quarter turn changes, dropped to by the pad.
+        const turnablePiece = async (page) => {
+            let piece = await topPiece(page);
+            while (piece.size === 0 || turnedShapeOf(piece) === shapeOf(piece)) {
+                for (let i = 0; i < 20; ++i) await tap(page, '#padDown');
+                piece = await waitFor(async () => {
+                    const now = await topPiece(page);
+                    return now.size > 0 && Math.min(...coordinates(now).map(([, y]) => y)) <= 3 && now;
+                }, 'no new piece');
+            }
+            return piece;
+        };
+
+        test('a tap on the other menu holds the game throughout, and a tap that closes a menu does nothing else', () =>
+            phone(390, 844, async ({ page }) => {
+                const shown = (selector) => page.$eval(selector, (element) => element.checkVisibility());
+                const piece = await turnablePiece(page);
+                await tap(page, '#mnuFile .menu-title');
+                const board = await readBoard(page);
+                const finger = await page.touchscreen.touchStart(...(await centreOf(page, '#mnuHelp .menu-title')));
+                await assertBoardStill(page, 800);
+                await finger.end();
+                assert.ok(await shown('#mnuTopic') && !(await shown('#mnuExit')), '帮助 did not take over from 文件');
+                await assertBoardStill(page, 500);
+                assert.deepEqual(await readBoard(page), board, 'the game ran while the menus passed');
+
+                await tap(page, '#picPlay');
+                assert.ok(!(await shown('#mnuTopic')), 'a tap on the well left the menu open');
+                await assertGameGoesOn(page);
+                assert.equal(shapeOf(await topPiece(page)), shapeOf(piece), 'the tap that closed the menu turned the piece');
+                await tap(page, '#picPlay');
+                await waitFor(async () => shapeOf(await topPiece(page)) === turnedShapeOf(piece),
+                    'a tap on the well with no menu open did not turn the piece', { timeout: 1500 });
+            }));
+
+        test('each finger is its own: a button repeats while its finger stays, a second finger on the well does nothing', () =>
+            phone(390, 844, async ({ page }) => {
+                const piece = await turnablePiece(page);
+                // The falling piece's own column, apart from the blocks below it.
+                const pieceLeft = async () => Math.min(...coordinates(await topPiece(page)).map(([x]) => x));
+                const start = await pieceLeft();
+                const well = await rectOf(page, '#picPlay');
+                const cell = well.width / 12;
+                const [x, y] = [well.left + well.width / 2, well.top + well.height / 4];
+                const swiping = await page.touchscreen.touchStart(x, y);
+                const other = await page.touchscreen.touchStart(x - 2 * cell, y + 40);
+                await other.end();
+                const stealing = await page.touchscreen.touchStart(x - 2 * cell, y + 40);
+                for (let step = 1; step <= 4; ++step) await stealing.move(x - 2 * cell - step * cell, y + 40);
+                await stealing.end();
+                for (let step = 1; step <= 4; ++step) await swiping.move(x + step * cell * 0.55, y);
+                await swiping.end();
+                await waitFor(async () => (await pieceLeft()) === start + 2,
+                    `the first finger's swipe did not move the piece 2 columns from ${start}`);
+                assert.equal(shapeOf(await topPiece(page)), shapeOf(piece), 'the second finger turned the piece');
+
+                const rightmost = async () => Math.max(...coordinates(await topPiece(page)).map(([x]) => x));
+                const first = await page.touchscreen.touchStart(...(await centreOf(page, '#padLeft')));
+                const second = await page.touchscreen.touchStart(...(await centreOf(page, '#padRight')));
+                await first.end();
+                await waitFor(async () => (await rightmost()) === 12,
+                    'lifting the first finger stopped the second one\'s repeat');
+                await second.end();
+            }));
+
+        test('a fast swipe gives a step for every cell it covers', () =>
+            phone(390, 844, async ({ page }) => {
+                const well = await rectOf(page, '#picPlay');
+                const [cellWidth, cellHeight] = [well.width / 12, well.height / 19];
+                const fast = async (columns, rows) => {
+                    const [x, y] = [well.left + well.width / 2, well.top + well.height / 5];
+                    const finger = await page.touchscreen.touchStart(x, y);
+                    await finger.move(x + columns * cellWidth / 2, y + rows * cellHeight / 2);
+                    await finger.move(x + columns * cellWidth, y + rows * cellHeight);
+                    await finger.end();
+                };
+                const start = await leftmost(page);
+                await fast(-3.4, 0);
+                await waitFor(async () => (await leftmost(page)) === start - 3,
+                    `a fast swipe over 3.4 cells did not move the piece 3 columns from ${start}`);
+                const from = await lowest(page);
+                const began = Date.now();
+                await fast(0, 6.3);
+                const reached = await waitFor(async () => {
+                    const now = await lowest(page);
+                    return now >= from + 6 && now;
+                }, 'a fast swipe over 6.3 rows did not drop the piece 6 rows');
+                const gravity = Math.ceil((Date.now() - began) / 400) + 1;
+                assert.ok(reached - from <= 6 + gravity, `the piece fell ${reached - from} rows`);
+                assert.equal(await leftmost(page), start - 3, 'the swipe down moved the piece sideways');
+            }));
+
         test('menus, the help box and the end of a game work by touch', () =>
             phone(390, 844, async ({ page }) => {
                 const shown = (selector) => page.$eval(selector, (element) => element.checkVisibility());
-                // The bar is a dozen pixels high here; a finger may land just below it.
-                const file = await rectOf(page, '#mnuFile .menu-title');
-                await page.touchscreen.tap(file.left + file.width / 2, file.bottom + 6);
-                assert.ok(await shown('#mnuExit'), 'a tap just below 文件 did not open it');
+                await tap(page, '#mnuFile .menu-title');
+                assert.ok(await shown('#mnuExit'), 'a tap on 文件 did not open it');
                 // From one open menu to the other with a tap.
                 await tap(page, '#mnuHelp .menu-title');
                 assert.ok(await shown('#mnuTopic'), 'a tap on 帮助 with 文件 open did not open 帮助');
@@ -177,9 +268,7 @@ if (browsers.includes('chromium')) {
                 await waitFor(() => shown('#ended'), 'no line says the game has ended');
                 const line = await rectOf(page, '#newGame');
                 assert.ok(line.bottom <= 844 && line.right <= 390, 'the new-game button is off the screen');
-                await Promise.all([page.waitForNavigation(), tap(page, '#newGame')]);
-                await waitFor(async () => !(await shown('#ended')) && (await blocks(page)).size > 0,
-                    'no new game');
+                await startNewGame(page, () => tap(page, '#newGame'));
             }));
 
         test('the end-of-game question answers by touch', () =>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // After one visit the page plays offline: the service worker keeps the whole
-// site. Opened from disk it cannot load at all, so it says how to serve it.
+// site. It comes once the first board is drawn, when the browser holds all
+// that the page loaded, so that it finds the files there. Opened from disk
+// the page cannot load at all, so it says how to serve it.
 'use strict';
 
 (() => {
@@ -12,9 +14,8 @@
         document.body.classList.add('from-disk');
         return;
     }
-    if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('sw.js').catch(() => {
-            // Without a worker the page still plays; it only needs the network.
-        });
-    }
+    if (!('serviceWorker' in navigator)) return;
+    tarnibLoading.whenStarted.then(() => navigator.serviceWorker.register('sw.js')).catch(() => {
+        // Without a worker the page still plays; it only needs the network.
+    });
 })();

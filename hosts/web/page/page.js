@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game: the canvases, the menus, the boxes, the keyboard
-// and the sound. The game's waits come here; while a menu or a box is open or
-// the tab is hidden they do not end, so the game holds as the desktop's does.
+// and the sound. The game's waits come here. It tells the game what holds it
+// (an open menu, the menu bar's keyboard mode, a hidden tab) and the game
+// waits those out; a box, and a game stopped by 退出, hold it inside the
+// wait, as a modal box holds the desktop's.
 'use strict';
 
 const tarnibPage = (() => {
@@ -28,17 +30,32 @@ const tarnibPage = (() => {
         context.fillRect(0, 0, canvases[index].width, canvases[index].height);
     }
 
+    const announcement = document.getElementById('announcement');
+    const menuBar = document.querySelector('.menubar');
+
     let caption = '';
     let helpText = '';
-    let setKeyLatch = () => {};
-    let takeFills = () => [];
+    // The module's side, once attached.
+    let module = {
+        keyDown: () => false,
+        keyTaken: () => true,
+        boardSize: () => ({ columns: 0, rows: 0 }),
+        boxAnswer: () => null,
+        reportHolds: () => {},
+        askNewGame: () => {},
+        takeFills: () => [],
+    };
+    // Nothing but the loading line answers until the first board is drawn.
+    let ready = false;
 
-    // A key that came while the game could not take it (during a pause, before
-    // the game started) reaches the latch at the next processing of events.
-    let queuedKey = 0;
+    // Keys that came while the game could not take them (during a pause)
+    // reach it in their order at the next processing of events.
+    const queuedKeys = [];
     let takingKeys = false;
-    let wakeOnKey = null;
+    // Ends the game's current wait: a key came, or a hold ended.
+    let wakeWait = null;
     let ended = false;
+    let endWaiter = null;
     let firstWait = true;
 
     // --- Holds -----------------------------------------------------------
@@ -47,21 +64,36 @@ const tarnibPage = (() => {
     let highlightedMenu = null;
     let helpOpen = false;
     const freeWaiters = [];
+    // Told when a menu, the menu bar or a box begins to hold the game: the
+    // fingers down at that moment are done.
+    const holdListeners = [];
+    function holdBegins() {
+        steps.length = 0;
+        for (const listener of holdListeners) listener();
+    }
 
-    const held = () =>
-        ended || openMenu !== null || highlightedMenu !== null || helpOpen || document.hidden;
+    const reportHolds = () =>
+        module.reportHolds(openMenu !== null, highlightedMenu !== null, document.hidden);
 
+    // What holds the game inside the wait: the help box, and a game stopped
+    // by 退出 until a new one is asked for.
+    const heldInside = () => ended || helpOpen;
+
+    // A hold ended: the waits look again at what holds the game.
     function releaseIfFree() {
-        if (held()) return;
+        if (wakeWait) wakeWait();
+        if (heldInside()) return;
         for (const resolve of freeWaiters.splice(0)) resolve();
     }
 
-    // Resolves once nothing holds the game; never after the game has ended.
-    // A waiter wakes only after the handler that freed it has returned, and
-    // looks again: a hold that passes to the next (a menu to its box or to
-    // the next menu) leaves no gap in which the game runs.
+    // Resolves once nothing holds the game inside the wait, and then tells
+    // the game what else holds it. A waiter wakes only after the handler that
+    // freed it has returned, and looks again: a hold that passes to the next
+    // (a menu to its box or to the next menu) leaves no gap in which the game
+    // runs.
     async function whenFree() {
-        while (held()) await new Promise((resolve) => freeWaiters.push(resolve));
+        while (heldInside()) await new Promise((resolve) => freeWaiters.push(resolve));
+        reportHolds();
     }
 
     document.addEventListener('visibilitychange', releaseIfFree);
@@ -79,10 +111,17 @@ const tarnibPage = (() => {
 
     // --- Waits -----------------------------------------------------------
 
+    // A swipe's steps, each handed to the latch once the game has taken the
+    // one before, so that none is overwritten while the game pauses.
+    const steps = [];
+
     function deliverQueuedKey() {
-        if (queuedKey === 0) return false;
-        setKeyLatch(queuedKey);
-        queuedKey = 0;
+        if (queuedKeys.length > 0) {
+            for (const key of queuedKeys.splice(0)) module.keyDown(key.code, key);
+            return true;
+        }
+        if (steps.length === 0 || !module.keyTaken()) return false;
+        module.keyDown(steps.shift(), {});
         return true;
     }
 
@@ -96,8 +135,9 @@ const tarnibPage = (() => {
 
     function processEventsAtOnce() {
         present();
-        if (held() || performance.now() - resumedAt > turnIntervalMs) return false;
+        if (heldInside() || performance.now() - resumedAt > turnIntervalMs) return false;
         deliverQueuedKey();
+        reportHolds();
         return true;
     }
 
@@ -117,6 +157,9 @@ const tarnibPage = (() => {
         // The benchmark times the start up to this mark.
         if (firstWait) {
             firstWait = false;
+            ready = true;
+            menuBar.inert = false;
+            tarnibLoading.done();
             requestAnimationFrame(() => performance.mark('tarnib-first-board'));
         }
         if (!deliverQueuedKey()) {
@@ -124,14 +167,15 @@ const tarnibPage = (() => {
             if (delay > 0) {
                 await new Promise((resolve) => {
                     // Timers count whole milliseconds and would cut the
-                    // fraction, waking just before the deadline.
-                    const timer = setTimeout(wake, Math.ceil(delay));
+                    // fraction, waking just before the deadline. A wait
+                    // with no deadline ends at a key or a hold's end.
+                    const timer = delay === Infinity ? 0 : setTimeout(wake, Math.ceil(delay));
                     function wake() {
                         clearTimeout(timer);
-                        wakeOnKey = null;
+                        wakeWait = null;
                         resolve();
                     }
-                    wakeOnKey = wake;
+                    wakeWait = wake;
                 });
             } else {
                 await yieldToBrowser();
@@ -150,14 +194,21 @@ const tarnibPage = (() => {
 
     // --- Keys ------------------------------------------------------------
 
-    function latch(code) {
+    // Every key-down of the window goes to the game, which keeps what it
+    // keeps; the page then handles the key as it would have.
+    function latch({ keyCode: code, shiftKey, ctrlKey, altKey }) {
         if (ended) return;
         if (!takingKeys) {
-            queuedKey = code;
+            queuedKeys.push({ code, shiftKey, ctrlKey, altKey });
             return;
         }
-        setKeyLatch(code);
-        if (wakeOnKey) wakeOnKey();
+        module.keyDown(code, { shiftKey, ctrlKey, altKey });
+        if (wakeWait) wakeWait();
+    }
+
+    function deliverStep() {
+        if (!takingKeys || !deliverQueuedKey()) return;
+        if (wakeWait) wakeWait();
     }
 
     const arrowKeys = new Set([37, 38, 39, 40]);
@@ -170,12 +221,14 @@ const tarnibPage = (() => {
         startSound();
         altAlone = event.key === 'Alt' && !event.repeat;
         // Firefox would show its own menu bar at Alt.
-        if (event.key === 'Alt') event.preventDefault();
-        if (box.open) return;
-        if (event.key === 'F1') {
+        if (event.key === 'Alt' || event.key === 'F1') event.preventDefault();
+        if (box.open || !ready) return;
+        if (openMenu === null && highlightedMenu === null) latch(event);
+        const item = itemOfShortcut(event);
+        if (item) {
             event.preventDefault();
             leaveMenus(false);
-            showHelp();
+            item.click();
             return;
         }
         if (openMenu !== null) {
@@ -200,24 +253,35 @@ const tarnibPage = (() => {
             return;
         }
         if (arrowKeys.has(event.keyCode)) event.preventDefault();
-        latch(event.keyCode);
     });
 
     document.addEventListener('keyup', (event) => {
         if (event.key !== 'Alt') return;
         event.preventDefault();
-        if (!altAlone || box.open) return;
+        if (!altAlone || box.open || !ready) return;
         altAlone = false;
         if (openMenu !== null || highlightedMenu !== null) leaveMenus(true);
         else highlightMenu(menus[0]);
     });
 
-    // The touch pad and the well's gestures: a key-down as far as the game
-    // can tell.
+    // The touch pad: a key-down as far as the game can tell. False while a
+    // menu or a box has the game.
+    const touchHeld = () => !ready || box.open || openMenu !== null || highlightedMenu !== null;
+
     function pressKey(code) {
         startSound();
-        if (box.open || openMenu !== null || highlightedMenu !== null) return;
-        latch(code);
+        if (touchHeld()) return false;
+        latch({ keyCode: code });
+        return true;
+    }
+
+    // A step of a swipe on the well, or its tap.
+    function queueStep(code) {
+        startSound();
+        if (touchHeld()) return false;
+        steps.push(code);
+        deliverStep();
+        return true;
     }
 
     const focusBoard = () => canvases[0].focus({ preventScroll: true });
@@ -238,11 +302,20 @@ const tarnibPage = (() => {
     const popupOf = (menu) => menu.querySelector('.menu-popup');
     const menuOfAccessKey = (key) =>
         menus.find((menu) => titleOf(menu).dataset.accessKey === key.toUpperCase());
+    const items = [...document.querySelectorAll('.menu-popup [data-command]')];
+    const itemOfShortcut = (event) => items.find((item) => Number(item.dataset.shortcutKey) === event.keyCode &&
+        (item.dataset.shortcutCtrl === 'true') === event.ctrlKey);
 
     function showMenu(menu, focusItem) {
-        unhighlightMenu();
-        if (openMenu && openMenu !== menu) hideMenu(false);
+        // The next menu holds before the last lets go.
+        const previous = openMenu;
         openMenu = menu;
+        if (previous && previous !== menu) {
+            titleOf(previous).setAttribute('aria-expanded', 'false');
+            popupOf(previous).hidden = true;
+        }
+        unhighlightMenu();
+        holdBegins();
         titleOf(menu).setAttribute('aria-expanded', 'true');
         popupOf(menu).hidden = false;
         if (focusItem) popupOf(menu).querySelector('button').focus();
@@ -261,6 +334,7 @@ const tarnibPage = (() => {
     function highlightMenu(menu) {
         unhighlightMenu();
         highlightedMenu = menu;
+        holdBegins();
         titleOf(menu).classList.add('highlighted');
         titleOf(menu).focus({ preventScroll: true });
     }
@@ -342,10 +416,22 @@ const tarnibPage = (() => {
         event.preventDefault();
     }
 
+    // A title opens and closes its menu at the press of any pointer, as the
+    // desktop's do, so passing from one menu to the other by a tap leaves no
+    // moment in which neither holds the game. A click with no press before
+    // it (a screen reader's) does the same.
     for (const menu of menus) {
-        titleOf(menu).addEventListener('click', () => {
+        const toggle = () => {
             if (openMenu === menu) hideMenu(true);
             else showMenu(menu, false);
+        };
+        titleOf(menu).addEventListener('pointerdown', (event) => {
+            if (event.button !== 0) return;
+            event.preventDefault();
+            toggle();
+        });
+        titleOf(menu).addEventListener('click', (event) => {
+            if (event.detail === 0) toggle();
         });
         // A finger's tap enters the title too, and must not open it twice.
         titleOf(menu).addEventListener('pointerenter', (event) => {
@@ -353,26 +439,41 @@ const tarnibPage = (() => {
             if (openMenu && openMenu !== menu) showMenu(menu, false);
         });
     }
+
+    // A press outside the menus while one is open or the bar is highlighted
+    // only closes it: the well, the pad and the buttons never see it, nor
+    // the click that follows.
+    let swallowClick = false;
     document.addEventListener('pointerdown', (event) => {
-        if (openMenu && !openMenu.contains(event.target)) hideMenu(false);
-        unhighlightMenu();
-    });
+        swallowClick = false;
+        if (openMenu === null && highlightedMenu === null) return;
+        if (event.target.closest && event.target.closest('.menu-title, .menu-popup')) return;
+        leaveMenus(true);
+        event.preventDefault();
+        event.stopPropagation();
+        swallowClick = true;
+    }, true);
+    document.addEventListener('click', (event) => {
+        if (!swallowClick) return;
+        swallowClick = false;
+        event.preventDefault();
+        event.stopPropagation();
+    }, true);
     // The desktop's menu bar leaves its mode when the window loses the focus.
     window.addEventListener('blur', () => leaveMenus(false));
 
-    document.getElementById('mnuExit').addEventListener('click', () => {
-        leaveMenus(false);
-        end();
-    });
-    document.getElementById('mnuTopic').addEventListener('click', () => {
-        leaveMenus(false);
-        showHelp();
-    });
+    const commands = { Exit: () => stop(), Topic: () => showHelp() };
+    for (const item of items) {
+        item.addEventListener('click', () => {
+            leaveMenus(false);
+            commands[item.dataset.command]();
+        });
+    }
 
     function showHelp() {
         if (helpOpen || ended) return;
         helpOpen = true;
-        showBox(caption, helpText, ['ok']).then(() => {
+        showBox('help', caption, helpText, ['ok']).then(() => {
             helpOpen = false;
             focusBoard();
             releaseIfFree();
@@ -382,15 +483,15 @@ const tarnibPage = (() => {
     // --- Boxes -----------------------------------------------------------
 
     // Shows the modal box with the given buttons; resolves with the one chosen.
-    function showBox(title, text, buttons) {
+    // What answers it is the game's word (kind: 'help' or 'question').
+    function showBox(kind, title, text, buttons) {
         boxTitle.textContent = title;
         boxText.textContent = text;
         for (const [name, button] of Object.entries(boxButtons)) {
             button.hidden = !buttons.includes(name);
         }
         const shown = buttons.map((name) => boxButtons[name]);
-        // Escape closes a box that only informs; a question waits for its answer.
-        const onEscape = buttons.length === 1 ? buttons[0] : null;
+        holdBegins();
         return new Promise((resolve) => {
             const answer = (name) => {
                 box.removeEventListener('click', onClick);
@@ -399,25 +500,29 @@ const tarnibPage = (() => {
                 box.close();
                 resolve(name);
             };
+            const consult = (input, button) => {
+                const chosen = module.boxAnswer(kind, input, button.value);
+                if (chosen) answer(chosen);
+            };
             const onClick = (event) => {
                 const button = event.target.closest('button');
-                if (button && !button.hidden) answer(button.value);
+                if (button && !button.hidden) consult('click', button);
             };
-            // No key goes on to the game while the box is open: Return takes
-            // the focused button, a button's letter answers at once, Tab
-            // moves between the buttons, and Escape closes only a box that
-            // informs. Other keys are left to the browser.
+            // No key goes on to the game while the box is open: Return, a
+            // button's letter and Escape answer as the game says, Tab moves
+            // between the buttons. Other keys are left to the browser.
             const onKey = (event) => {
                 const focused = shown.indexOf(document.activeElement);
+                const target = shown[Math.max(focused, 0)];
                 const byLetter = shown.find((button) =>
                     button.dataset.accessKey === event.key.toUpperCase());
                 event.stopPropagation();
                 if (event.key === 'Enter' || event.key === ' ') {
-                    answer(shown[Math.max(focused, 0)].value);
+                    consult('return', target);
                 } else if (byLetter && !event.ctrlKey && !event.metaKey) {
-                    answer(byLetter.value);
+                    consult('accessKey', byLetter);
                 } else if (event.key === 'Escape') {
-                    if (onEscape) answer(onEscape);
+                    consult('escape', target);
                 } else if (event.key === 'Tab') {
                     const step = event.shiftKey ? -1 : 1;
                     shown[(Math.max(focused, 0) + step + shown.length) % shown.length].focus();
@@ -426,9 +531,10 @@ const tarnibPage = (() => {
                 }
                 event.preventDefault();
             };
+            // The browser's own close (a phone's back gesture, say).
             const onCancel = (event) => {
                 event.preventDefault();
-                if (onEscape) answer(onEscape);
+                consult('closeButton', shown[0]);
             };
             box.addEventListener('click', onClick);
             window.addEventListener('keydown', onKey, true);
@@ -440,7 +546,8 @@ const tarnibPage = (() => {
 
     async function askYesNo(title, prompt) {
         present();
-        const answer = await showBox(title, prompt, ['yes', 'no']);
+        announce(`${title}。${scoreLabel.textContent}`);
+        const answer = await showBox('question', title, prompt, ['yes', 'no']);
         focusBoard();
         resumedAt = performance.now();
         return answer === 'yes';
@@ -448,14 +555,41 @@ const tarnibPage = (() => {
 
     // --- Ending ----------------------------------------------------------
 
-    // The board stays as it stands; a new game is a fresh start of the page.
-    function end() {
+    // 退出 stops the game where it stands: its waits hold until the player
+    // asks for a new game, which then starts in place of it.
+    function stop() {
+        if (ended) return;
         present();
         ended = true;
         document.getElementById('ended').hidden = false;
-        return new Promise(() => {});
+        announce(document.getElementById('ended').firstElementChild.textContent);
     }
-    document.getElementById('newGame').addEventListener('click', () => location.reload());
+
+    // The game has ended at the player's No: resolves when a new one is
+    // asked for.
+    function end() {
+        stop();
+        return new Promise((resolve) => {
+            endWaiter = resolve;
+        });
+    }
+
+    document.getElementById('newGame').addEventListener('click', () => {
+        if (!ended) return;
+        ended = false;
+        document.getElementById('ended').hidden = true;
+        announce('');
+        queuedKeys.length = 0;
+        steps.length = 0;
+        focusBoard();
+        if (endWaiter) {
+            endWaiter();
+            endWaiter = null;
+        } else {
+            module.askNewGame();
+        }
+        releaseIfFree();
+    });
 
     // --- Sound -----------------------------------------------------------
 
@@ -513,7 +647,7 @@ const tarnibPage = (() => {
     const fillStyles = [-1, -1];
 
     function present() {
-        const drawn = takeFills();
+        const drawn = module.takeFills();
         for (let i = 0; i < drawn.length; i += 6) {
             const index = drawn[i];
             const color = drawn[i + 5];
@@ -540,14 +674,17 @@ const tarnibPage = (() => {
         scoreLabel.textContent = text;
     }
 
+    // The end of a game is said as the score is, politely.
+    function announce(text) {
+        announcement.textContent = text;
+    }
+
     // The module's side: its key latch, its mark that the layout moved, and
     // its queue of fills.
-    function attach(captionText, help, module) {
-        attached = true;
+    function attach(captionText, help, moduleSide) {
         caption = captionText;
         helpText = help;
-        setKeyLatch = module.setKeyLatch;
-        takeFills = module.takeFills;
+        module = moduleSide;
         tarnibDevicePixels.whenMoved(module.markLayoutMoved);
         focusBoard();
     }
@@ -555,27 +692,6 @@ const tarnibPage = (() => {
     // The browser's form of seeding from the clock: performance.now() at the
     // start would give the first game of a load one of a few hundred seeds.
     const randomSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
-
-    // --- Loading ---------------------------------------------------------
-
-    // A module that cannot load (no WebAssembly, tarnib.js or tarnib.wasm
-    // missing or damaged) says so where the board would be.
-    let attached = false;
-
-    function showLoadFailure() {
-        if (attached) return;
-        document.getElementById('loadFailed').hidden = false;
-        canvases[0].hidden = true;
-    }
-
-    if (typeof WebAssembly !== 'object') showLoadFailure();
-    window.addEventListener('unhandledrejection', showLoadFailure);
-    window.addEventListener('error', showLoadFailure);
-    // A tarnib.js that never ran defines no Module by the page's load.
-    window.addEventListener('load', () => {
-        if (typeof Module === 'undefined') showLoadFailure();
-    });
-
 
     canvases.forEach(tarnibDevicePixels.watch);
     focusBoard();
@@ -590,6 +706,9 @@ const tarnibPage = (() => {
         setScoreText,
         askYesNo,
         pressKey,
+        queueStep,
+        boardSize: () => module.boardSize(),
+        onHoldBegin: (listener) => holdListeners.push(listener),
         measureCanvas,
         layoutChanged,
         present,

@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the whole site for offline play. A version caches its files at its
-// first visit, in a cache of its own name, and serves them from there first.
-// A new version takes over as soon as it has cached itself and deletes the
-// old cache, so the load after the one that found it is the new version.
+// first visit, in a cache of its own name, and serves them from there first;
+// what it was not given (the tab's icons) it keeps once it has fetched it.
+// The first version a browser sees takes its files from the browser's own
+// cache, where the page has just loaded them, so a first visit downloads
+// each file once. A new version fetches its files anew, takes over as soon
+// as it has cached them and deletes the old cache, so the load after the
+// one that found it is the new version.
 'use strict';
 
 // Build @DIGEST@: a digest of the files, so that any rebuild is a new worker.
 const cacheName = 'tarnib-@VERSION@';
 const files = [@FILES@];
+// The start page is kept once, under the site's own address.
+const startPage = './';
 
 self.addEventListener('install', (event) => {
     event.waitUntil((async () => {
-        const cache = await caches.open(cacheName);
+        const older = (await caches.keys()).some((name) => name !== cacheName && name.startsWith('tarnib-'));
         // Past any copy the browser's own cache might hold of the last version.
-        await cache.addAll(['./', ...files].map((file) => new Request(file, { cache: 'reload' })));
+        const mode = older ? 'no-cache' : 'force-cache';
+        const cache = await caches.open(cacheName);
+        await cache.addAll([startPage, ...files].map((file) => new Request(file, { cache: mode })));
         await self.skipWaiting();
     })());
 });
@@ -30,8 +38,13 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
     const request = event.request;
     if (request.method !== 'GET' || !request.url.startsWith(self.registration.scope)) return;
+    const path = new URL(request.url).pathname;
+    const asStart = path === new URL('index.html', self.registration.scope).pathname;
     event.respondWith((async () => {
-        const cached = await caches.match(request, { cacheName, ignoreSearch: true });
-        return cached || fetch(request);
+        const cached = await caches.match(asStart ? startPage : request, { cacheName, ignoreSearch: true });
+        if (cached) return cached;
+        const response = await fetch(request);
+        if (response.ok) await (await caches.open(cacheName)).put(request, response.clone());
+        return response;
     })());
 });

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run at build time: copies a page template, replacing each @Name@ with the
-// text or colour of that name that every host shows, so the page carries no
-// copy of its own. For a caption with an access key, @Name@ is the caption
-// with the key underlined and @Name.key@ the key's letter.
+// text, colour, size or font of that name that every host shows, so the page
+// carries no copy of its own. For a caption with an access key, @Name@ is the
+// caption with the key underlined and @Name.key@ the key's letter. A
+// control's rectangle is @control.left@, .top, .width and .height, its
+// interior's size .innerWidth and .innerHeight; @MenuBar@ is the menus'
+// markup.
 // Usage: fill_page TEMPLATE OUTPUT
 
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/boxes.h"
 #include "ui/texts.h"
 #include "ui/window.h"
 
@@ -65,16 +69,61 @@ void AddCaption(std::map<std::string, std::string>& values, const std::string& n
     values[name + ".key"] = Escaped(key);
 }
 
+std::string Quoted(std::string_view face) { return "\"" + std::string(face) + "\""; }
+
+// The CSS font shorthand: size, face, then the faces to fall back on.
+std::string CssFont(const FontDescription& font) {
+    std::ostringstream out;
+    out << (font.italic ? "italic " : "") << (font.bold ? "bold " : "") << font.points << "pt "
+        << Quoted(font.face);
+    for (const auto face : font.fallbackFaces) out << ", " << Quoted(face);
+    return out.str();
+}
+
+std::string ShortcutText(const Shortcut& shortcut) {
+    if (shortcut.virtualKey >= KeyCodeF1 && shortcut.virtualKey < KeyCodeF1 + 12) {
+        return "F" + std::to_string(shortcut.virtualKey - KeyCodeF1 + 1);
+    }
+    const std::string key(1, static_cast<char>(shortcut.virtualKey));
+    return shortcut.ctrl ? "Ctrl+" + key : key;
+}
+
+std::string CommandName(MenuCommand command) {
+    return command == MenuCommand::Exit ? "Exit" : "Topic";
+}
+
+// Each menu: its title with the access key, and its items with their
+// commands and shortcuts.
+std::string MenuBarMarkup() {
+    std::map<std::string, std::string> caption;
+    std::ostringstream out;
+    for (const Menu& menu : MenuBar) {
+        AddCaption(caption, "title", menu.caption);
+        out << "<div class=\"menu\" id=\"" << menu.name << "\">\n"
+            << "  <button class=\"menu-title\" role=\"menuitem\" aria-haspopup=\"menu\""
+            << " aria-expanded=\"false\" data-access-key=\"" << caption["title.key"] << "\">"
+            << caption["title"] << "</button>\n"
+            << "  <div class=\"menu-popup\" role=\"menu\" hidden>\n";
+        for (const MenuItem& item : menu.items) {
+            const std::string shortcut = ShortcutText(item.shortcut);
+            std::string keys = shortcut;
+            if (item.shortcut.ctrl) keys.replace(0, 4, "Control");
+            out << "    <button id=\"" << item.name << "\" role=\"menuitem\" data-command=\""
+                << CommandName(item.command) << "\" data-shortcut-key=\""
+                << item.shortcut.virtualKey << "\" data-shortcut-ctrl=\""
+                << (item.shortcut.ctrl ? "true" : "false") << "\" aria-keyshortcuts=\"" << keys
+                << "\">" << Escaped(item.caption)
+                << "<span class=\"shortcut\" aria-hidden=\"true\">" << shortcut
+                << "</span></button>\n";
+        }
+        out << "  </div>\n</div>";
+    }
+    return out.str();
+}
+
 std::map<std::string, std::string> Values() {
     std::map<std::string, std::string> values;
     AddCaption(values, "Caption", Caption);
-    AddCaption(values, "FileMenuCaption", FileMenuCaption);
-    AddCaption(values, "ExitItemCaption", ExitItemCaption);
-    AddCaption(values, "HelpMenuCaption", HelpMenuCaption);
-    AddCaption(values, "TopicItemCaption", TopicItemCaption);
-    AddCaption(values, "OkButtonCaption", OkButtonCaption);
-    AddCaption(values, "YesButtonCaption", YesButtonCaption);
-    AddCaption(values, "NoButtonCaption", NoButtonCaption);
     AddCaption(values, "WindowDescription", WindowDescription);
     AddCaption(values, "PlayPanelName", PlayPanelName);
     AddCaption(values, "PlayPanelDescription", PlayPanelDescription);
@@ -86,6 +135,23 @@ std::map<std::string, std::string> Values() {
     AddCaption(values, "RightButtonName", RightButtonName);
     AddCaption(values, "DownButtonName", DownButtonName);
     values["PanelBackColor"] = CssColor(PanelBackColor);
+    values["ClientWidth"] = std::to_string(ClientWidth);
+    values["ClientHeight"] = std::to_string(ClientHeight);
+    values["PanelBorderWidth"] = std::to_string(PanelBorderWidth);
+    for (const Control& control : Controls) {
+        const std::string name(control.name);
+        values[name + ".left"] = std::to_string(control.frame.left);
+        values[name + ".top"] = std::to_string(control.frame.top);
+        values[name + ".width"] = std::to_string(control.frame.width);
+        values[name + ".height"] = std::to_string(control.frame.height);
+        values[name + ".innerWidth"] = std::to_string(Interior(control.frame).width);
+        values[name + ".innerHeight"] = std::to_string(Interior(control.frame).height);
+    }
+    values["ScoreFont"] = CssFont(ScoreFont);
+    values["MenuBar"] = MenuBarMarkup();
+    AddCaption(values, "OkButtonCaption", ButtonCaption(BoxButton::Ok));
+    AddCaption(values, "YesButtonCaption", ButtonCaption(BoxButton::Yes));
+    AddCaption(values, "NoButtonCaption", ButtonCaption(BoxButton::No));
     return values;
 }
 

@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Leaves the game in play, wherever it stands, and starts the next one from
+// the top of the page's game loop.
+[[noreturn]] void StartAnew();
