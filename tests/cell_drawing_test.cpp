@@ -32,8 +32,10 @@ TEST_F(CellDrawingTest, BlockIsAOnePixelBlackFrameAroundItsColour) {
         std::int32_t inside;
     } cases[] = {{1, 0xFF00FF}, {2, 0x00FFFF}, {3, 0x00FF00}};
     for (const auto& c : cases) {
-        DrawCell(2, 3, c.code);  // pixels 24..47 x 42..62
+        host->play.operations = 0;
+        DrawCell(2, 3, c.code);  // pixels 24..47 x 42..62, over the last case
         const FakePanel& p = host->play;
+        EXPECT_EQ(p.operations, 2);
         EXPECT_EQ(p.Pixel(24, 42), Black);
         EXPECT_EQ(p.Pixel(47, 42), Black);
         EXPECT_EQ(p.Pixel(24, 62), Black);
@@ -49,7 +51,9 @@ TEST_F(CellDrawingTest, BlockIsAOnePixelBlackFrameAroundItsColour) {
 
 TEST_F(CellDrawingTest, EmptyCellCoversTheWholeFrame) {
     DrawCell(1, 1, 2);
+    host->play.operations = 0;
     DrawCell(1, 1, 0);
+    EXPECT_EQ(host->play.operations, 1);
     for (int y = 0; y < 21; ++y) {
         for (int x = 0; x < 24; ++x) ASSERT_EQ(host->play.Pixel(x, y), Blue) << x << "," << y;
     }

@@ -44,11 +44,9 @@ void DrawCellOn(Panel& panel, std::int32_t width, std::int32_t height, std::int3
         panel.FillRect(left, top, right, bottom, backColor);
         return;
     }
-    // The one-pixel outline as four fills, the sides between top and bottom.
-    panel.FillRect(left, top, right, top + 1, OutlineColor);
-    panel.FillRect(left, bottom - 1, right, bottom, OutlineColor);
-    panel.FillRect(left, top + 1, left + 1, bottom - 1, OutlineColor);
-    panel.FillRect(right - 1, top + 1, right, bottom - 1, OutlineColor);
+    // The one-pixel outline is what the inside leaves of the whole cell
+    // filled black: two operations a cell, and the outline always first.
+    panel.FillRect(left, top, right, bottom, OutlineColor);
     panel.FillRect(left + 1, top + 1, right - 1, bottom - 1, BlockColor(code));
 }
 
