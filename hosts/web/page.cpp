@@ -101,16 +101,18 @@ EM_JS(int, tarnib_process_events_at_once, (), {
     return tarnibPage.processEventsAtOnce() ? 1 : 0;
 });
 
-EM_ASYNC_JS(void, tarnib_process_events, (), {
-    await tarnibPage.processEvents();
+// The game's own waits suspend it and hand the page its continuation, with
+// no promise between: they come two or three times a second.
+EM_JS(void, tarnib_process_events, (), {
+    Asyncify.handleSleep((resume) => tarnibPage.processEvents(resume));
 });
 
-EM_ASYNC_JS(void, tarnib_wait_for_events, (double deadlineMs), {
-    await tarnibPage.waitForEvents(deadlineMs);
+EM_JS(void, tarnib_wait_for_events, (double deadlineMs), {
+    Asyncify.handleSleep((resume) => tarnibPage.waitForEvents(deadlineMs, resume));
 });
 
-EM_ASYNC_JS(void, tarnib_sleep_until, (double deadlineMs), {
-    await tarnibPage.sleepUntil(deadlineMs);
+EM_JS(void, tarnib_sleep_until, (double deadlineMs), {
+    Asyncify.handleSleep((resume) => tarnibPage.sleepUntil(deadlineMs, resume));
 });
 
 EM_JS(void, tarnib_beep, (), {

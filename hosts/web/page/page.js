@@ -52,8 +52,6 @@ const tarnibPage = (() => {
     // reach it in their order at the next processing of events.
     const queuedKeys = [];
     let takingKeys = false;
-    // Ends the game's current wait: a key came, or a hold ended.
-    let wakeWait = null;
     let ended = false;
     let endWaiter = null;
     let firstWait = true;
@@ -63,7 +61,8 @@ const tarnibPage = (() => {
     let openMenu = null;
     let highlightedMenu = null;
     let helpOpen = false;
-    const freeWaiters = [];
+    // The game's continuation while something holds it inside its wait.
+    let heldGame = null;
     // Told when a menu, the menu bar or a box begins to hold the game: the
     // fingers down at that moment are done.
     const holdListeners = [];
@@ -81,20 +80,30 @@ const tarnibPage = (() => {
 
     // A hold ended: the waits look again at what holds the game.
     function releaseIfFree() {
-        if (wakeWait) wakeWait();
-        if (heldInside()) return;
-        for (const resolve of freeWaiters.splice(0)) resolve();
+        wakeWait();
+        if (heldInside() || !heldGame) return;
+        const resume = heldGame;
+        heldGame = null;
+        resumeSoon(resume);
     }
 
-    // Resolves once nothing holds the game inside the wait, and then tells
-    // the game what else holds it. A waiter wakes only after the handler that
-    // freed it has returned, and looks again: a hold that passes to the next
-    // (a menu to its box or to the next menu) leaves no gap in which the game
-    // runs.
-    async function whenFree() {
-        while (heldInside()) await new Promise((resolve) => freeWaiters.push(resolve));
+    // Goes on with the game once nothing holds it inside the wait, after
+    // telling it what else holds it.
+    function resumeWhenFree(resume) {
+        if (heldInside()) {
+            heldGame = resume;
+            return;
+        }
         reportHolds();
+        takingKeys = false;
+        resumedAt = performance.now();
+        resume();
     }
+
+    // A wait woken by a handler goes on only after the handler has returned,
+    // and looks again then: a hold that passes to the next (a menu to its box
+    // or to the next menu) leaves no gap in which the game runs.
+    const resumeSoon = (resume) => queueMicrotask(() => resumeWhenFree(resume));
 
     document.addEventListener('visibilitychange', releaseIfFree);
 
@@ -103,11 +112,10 @@ const tarnibPage = (() => {
     const channel = new MessageChannel();
     const yielded = [];
     channel.port1.onmessage = () => yielded.shift()();
-    const yieldToBrowser = () =>
-        new Promise((resolve) => {
-            yielded.push(resolve);
-            channel.port2.postMessage(0);
-        });
+    function yieldToBrowser(then) {
+        yielded.push(then);
+        channel.port2.postMessage(0);
+    }
 
     // --- Waits -----------------------------------------------------------
 
@@ -141,17 +149,30 @@ const tarnibPage = (() => {
         return true;
     }
 
-    async function processEvents() {
+    // The game's waits suspend it; each is given the game's continuation,
+    // called once when it is to go on. Calls and timers alone, no promises:
+    // a fall step wakes the page two or three times a second.
+    function processEvents(resume) {
         present();
         takingKeys = true;
         deliverQueuedKey();
-        await yieldToBrowser();
-        await whenFree();
-        takingKeys = false;
-        resumedAt = performance.now();
+        yieldToBrowser(() => resumeWhenFree(resume));
     }
 
-    async function waitForEvents(deadlineMs) {
+    // The wait in progress: its continuation, until a key, a hold's end or
+    // its deadline wakes it.
+    let waiting = null;
+    let waitTimer = 0;
+
+    function wakeWait() {
+        if (!waiting) return;
+        const resume = waiting;
+        waiting = null;
+        clearTimeout(waitTimer);
+        resumeSoon(resume);
+    }
+
+    function waitForEvents(deadlineMs, resume) {
         present();
         takingKeys = true;
         // The benchmark times the start up to this mark.
@@ -162,34 +183,28 @@ const tarnibPage = (() => {
             tarnibLoading.done();
             requestAnimationFrame(() => performance.mark('tarnib-first-board'));
         }
-        if (!deliverQueuedKey()) {
-            const delay = deadlineMs - performance.now();
-            if (delay > 0) {
-                await new Promise((resolve) => {
-                    // Timers count whole milliseconds and would cut the
-                    // fraction, waking just before the deadline. A wait
-                    // with no deadline ends at a key or a hold's end.
-                    const timer = delay === Infinity ? 0 : setTimeout(wake, Math.ceil(delay));
-                    function wake() {
-                        clearTimeout(timer);
-                        wakeWait = null;
-                        resolve();
-                    }
-                    wakeWait = wake;
-                });
-            } else {
-                await yieldToBrowser();
-            }
+        if (deliverQueuedKey()) {
+            resumeWhenFree(resume);
+            return;
         }
-        await whenFree();
-        takingKeys = false;
-        resumedAt = performance.now();
+        const delay = deadlineMs - performance.now();
+        if (!(delay > 0)) {
+            yieldToBrowser(() => resumeWhenFree(resume));
+            return;
+        }
+        waiting = resume;
+        // Timers count whole milliseconds and would cut the fraction, waking
+        // just before the deadline. A wait with no deadline ends at a key or
+        // a hold's end.
+        if (delay !== Infinity) waitTimer = setTimeout(wakeWait, Math.ceil(delay));
     }
 
-    async function sleepUntil(deadlineMs) {
+    function sleepUntil(deadlineMs, resume) {
         const delay = Math.ceil(deadlineMs - performance.now());
-        await new Promise((resolve) => setTimeout(resolve, Math.max(0, delay)));
-        resumedAt = performance.now();
+        setTimeout(() => {
+            resumedAt = performance.now();
+            resume();
+        }, Math.max(0, delay));
     }
 
     // --- Keys ------------------------------------------------------------
@@ -203,12 +218,12 @@ const tarnibPage = (() => {
             return;
         }
         module.keyDown(code, { shiftKey, ctrlKey, altKey });
-        if (wakeWait) wakeWait();
+        wakeWait();
     }
 
     function deliverStep() {
         if (!takingKeys || !deliverQueuedKey()) return;
-        if (wakeWait) wakeWait();
+        wakeWait();
     }
 
     const arrowKeys = new Set([37, 38, 39, 40]);
