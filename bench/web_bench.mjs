@@ -3,8 +3,9 @@
 // Figures of the web page in headless Chromium: its weight, what a first
 // visit transfers, its start, the processor time of the whole browser (every
 // process, the GPU process included) while a game runs untouched, side by
-// side with two bare pages that redraw one canvas cell at the game's pace,
-// and its WebAssembly memory. Build the page first (scripts/web.sh build)
+// side with two bare pages that redraw one canvas cell at the game's pace and
+// with the game's page doing the same without the module, and its
+// WebAssembly memory. Build the page first (scripts/web.sh build)
 // and install the test modules (npm ci in tests/web).
 // Usage: bench/web_bench.mjs [seconds] [starts] [rounds]
 // (20 s, 5 starts and 5 rounds of the processor time unless given)
@@ -90,11 +91,23 @@ function processTree(browserPid) {
     return found;
 }
 
-// Processor time of every thread, to the nanosecond: /proc/PID/stat's clock
-// ticks count 10 ms, as much as the whole difference sought over 20 s.
+// What a process of the browser is: its --type, or the browser itself.
+function processKind(pid) {
+    try {
+        const type = readFileSync(`/proc/${pid}/cmdline`, 'utf8').match(/--type=([a-z-]+)/);
+        return type ? type[1] : 'browser';
+    } catch {
+        return 'gone';
+    }
+}
+
+// Processor time of every thread, to the nanosecond, by kind of process and
+// in all: /proc/PID/stat's clock ticks count 10 ms, as much as the whole
+// difference sought over 20 s.
 function cpuSeconds(pids) {
-    let total = 0;
+    const used = { all: 0 };
     for (const pid of pids) {
+        const kind = processKind(pid);
         let threads = [];
         try {
             threads = readdirSync(`/proc/${pid}/task`);
@@ -103,13 +116,15 @@ function cpuSeconds(pids) {
         }
         for (const thread of threads) {
             try {
-                total += Number(readFileSync(`/proc/${pid}/task/${thread}/schedstat`, 'utf8').split(' ')[0]);
+                const seconds = Number(readFileSync(`/proc/${pid}/task/${thread}/schedstat`, 'utf8').split(' ')[0]) / 1e9;
+                used[kind] = (used[kind] ?? 0) + seconds;
+                used.all += seconds;
             } catch {
                 // Gone meanwhile.
             }
         }
     }
-    return total / 1e9;
+    return used;
 }
 
 // The least a page can do that moves a piece at the game's pace: one cell of
@@ -132,6 +147,19 @@ ${timer}
 const tunedPage = barePage(', {alpha: false, desynchronized: true}',
     '(function next() { fall(); setTimeout(next, 400); })();');
 const plainPage = barePage('', 'setInterval(fall, 400);');
+// The game's own page with the module replaced by the tuned page's drawing:
+// what the page costs around the game.
+const moduleless = `tarnibLoading.done();
+{
+  const context = document.getElementById('picPlay').getContext('2d', {alpha: false, desynchronized: true});
+  let step = 0;
+  (function next() {
+    context.fillStyle = step++ % 2 ? '#ff00ff' : '#0000ff';
+    context.fillRect(0, 0, 24, 21);
+    setTimeout(next, 400);
+  })();
+}
+`;
 
 // Percent of one core used by each page's whole browser, one fresh browser
 // per page, all measured over the same seconds; also the game's memory.
@@ -149,8 +177,11 @@ async function idleCpu(urls) {
         const began = performance.now();
         await sleep(seconds * 1000);
         const elapsed = (performance.now() - began) / 1000;
-        const used = Object.fromEntries(Object.entries(pids).map(([name, group]) =>
-            [name, (cpuSeconds(group) - start[name]) / elapsed * 100]));
+        const used = Object.fromEntries(Object.entries(pids).map(([name, group]) => {
+            const end = cpuSeconds(group);
+            return [name, Object.fromEntries(Object.entries(end).map(([kind, seconds]) =>
+                [kind, (seconds - (start[name][kind] ?? 0)) / elapsed * 100]))];
+        }));
         const memory = await sessions.game.page.evaluate(() =>
             performance.getEntriesByName('tarnib-first-board').length && wasmMemory.buffer.byteLength);
         return { used, memory };
@@ -171,6 +202,7 @@ for (const [name, text] of [['empty', '<!DOCTYPE html><title>empty</title>\n'], 
     writeFileSync(path.join(pages, name, 'index.html'), text);
 }
 const game = await serve();
+const pageAlone = await serve(site, { override: { 'tarnib.js': { body: moduleless } } });
 const others = await serve(pages);
 try {
     const visit = await firstVisit();
@@ -183,16 +215,17 @@ try {
 
     // Fresh browsers each round, started in turn in one order and then the
     // other, so that no page keeps the luckier place.
-    const urls = { game: game.url, tuned: others.url + 'tuned/', plain: others.url + 'plain/',
-        empty: others.url + 'empty/' };
+    const urls = { game: game.url, page: pageAlone.url, tuned: others.url + 'tuned/',
+        plain: others.url + 'plain/', empty: others.url + 'empty/' };
     const results = [];
     for (let round = 0; round < rounds; ++round) {
         const names = Object.keys(urls);
         if (round % 2) names.reverse();
         results.push(await idleCpu(Object.fromEntries(names.map((name) => [name, urls[name]]))));
     }
-    const above = (name) => results.map(({ used }) => used[name] - used.empty);
-    const whole = (name) => results.map(({ used }) => used[name]);
+    const above = (name) => results.map(({ used }) => used[name].all - used.empty.all);
+    const whole = (name) => results.map(({ used }) => used[name].all);
+    const ofKind = (name, kind) => results.map(({ used }) => used[name][kind] ?? 0);
     const ratio = (of, to, figures) => {
         const a = figures(of), b = figures(to);
         return a.map((value, i) => value / b[i]);
@@ -202,12 +235,19 @@ try {
     console.log(`  ${'page'.padEnd(52)} ${'whole tree'.padEnd(26)} above the empty page`);
     const pageNames = {
         game: 'game',
+        page: 'the game\'s page, one cell every 0.4 s, no module',
         tuned: 'tuned bare page (desynchronised, 0.4 s timeout)',
         plain: 'plain bare page (plain canvas, one cell per 0.4 s)',
         empty: 'empty page',
     };
     for (const [name, label] of Object.entries(pageNames)) {
         console.log(`  ${label.padEnd(52)} ${spread(whole(name)).padEnd(26)} ${name === 'empty' ? '' : spread(above(name))}`);
+    }
+    const kinds = ['renderer', 'gpu-process', 'browser', 'utility'];
+    console.log(`  by process, median percent of one core: ${kinds.join(', ')}`);
+    for (const name of ['game', 'page', 'tuned']) {
+        console.log(`    ${pageNames[name].padEnd(50)} ` +
+            kinds.map((kind) => median(ofKind(name, kind)).toFixed(3)).join('  '));
     }
     for (const bare of ['tuned', 'plain']) {
         console.log(`  game / ${bare} bare page: whole tree ${spread(ratio('game', bare, whole))}, ` +
@@ -216,6 +256,7 @@ try {
     console.log(`WebAssembly memory: ${(results.at(-1).memory / 2 ** 20).toFixed(2)} MiB (limit 16 MiB)`);
 } finally {
     await game.close();
+    await pageAlone.close();
     await others.close();
     rmSync(pages, { recursive: true, force: true });
 }
