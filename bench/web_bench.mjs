@@ -132,32 +132,28 @@ function cpuSeconds(pids) {
 // does (a desynchronised canvas, a timeout for each step); the plain one as
 // a page would at first (a plain canvas, an interval). They show what the
 // browser itself costs for that, apart from the game.
-const barePage = (contextOptions, timer) => `<!DOCTYPE html><title>bare</title>
-<canvas id=c width=290 height=400></canvas>
-<script>
-const context = c.getContext('2d'${contextOptions});
+const drawing = (canvas, contextOptions, timer) => `const context = ${canvas}.getContext('2d'${contextOptions});
 let step = 0;
 function fall() {
   context.fillStyle = step++ % 2 ? '#ff00ff' : '#0000ff';
   context.fillRect(0, 0, 24, 21);
 }
-${timer}
+${timer}`;
+const tunedDrawing = (canvas) => drawing(canvas, ', {alpha: false, desynchronized: true}',
+    '(function next() { fall(); setTimeout(next, 400); })();');
+const barePage = (script) => `<!DOCTYPE html><title>bare</title>
+<canvas id=c width=290 height=400></canvas>
+<script>
+${script}
 </script>
 `;
-const tunedPage = barePage(', {alpha: false, desynchronized: true}',
-    '(function next() { fall(); setTimeout(next, 400); })();');
-const plainPage = barePage('', 'setInterval(fall, 400);');
+const tunedPage = barePage(tunedDrawing('c'));
+const plainPage = barePage(drawing('c', '', 'setInterval(fall, 400);'));
 // The game's own page with the module replaced by the tuned page's drawing:
 // what the page costs around the game.
 const moduleless = `tarnibLoading.done();
 {
-  const context = document.getElementById('picPlay').getContext('2d', {alpha: false, desynchronized: true});
-  let step = 0;
-  (function next() {
-    context.fillStyle = step++ % 2 ? '#ff00ff' : '#0000ff';
-    context.fillRect(0, 0, 24, 21);
-    setTimeout(next, 400);
-  })();
+${tunedDrawing("document.getElementById('picPlay')")}
 }
 `;
 
