@@ -67,7 +67,7 @@ EMSCRIPTEN_KEEPALIVE int tarnib_box_answer(std::int32_t box, std::int32_t input,
 // clang-format off
 EM_ASYNC_JS(void, tarnib_attach, (const char* caption, const char* helpText, std::int32_t* layoutMoved,
                                    std::int32_t* holds, std::int32_t* newGameAsked,
-                                   std::int32_t* fillCount, std::int32_t* fills), {
+                                   std::int32_t* fillCount, std::int32_t* fills, std::int32_t fillInts), {
     const inputs = ['click', 'accessKey', 'return', 'escape', 'arrow', 'closeButton'];
     const buttons = ['ok', 'yes', 'no'];
     tarnibPage.attach(UTF8ToString(caption), UTF8ToString(helpText), {
@@ -84,10 +84,12 @@ EM_ASYNC_JS(void, tarnib_attach, (const char* caption, const char* helpText, std
         },
         askNewGame: () => { HEAP32[newGameAsked >> 2] = 1; },
         markLayoutMoved: () => { HEAP32[layoutMoved >> 2] = 1; },
-        takeFills: () => {
+        // The queue's memory never moves: the module's memory does not grow.
+        fills: HEAP32.subarray(fills >> 2, (fills >> 2) + fillInts),
+        takeFillCount: () => {
             const count = HEAP32[fillCount >> 2];
             HEAP32[fillCount >> 2] = 0;
-            return HEAP32.subarray(fills >> 2, (fills >> 2) + count * 6);
+            return count;
         },
     });
     await tarnibDevicePixels.whenReported();
@@ -148,7 +150,7 @@ namespace page {
 
 void Attach(const char* caption, const char* helpText) {
     tarnib_attach(caption, helpText, &shared.layoutMoved, &shared.holds, &shared.newGameAsked,
-                  &shared.fillCount, shared.fills);
+                  &shared.fillCount, shared.fills, FillCapacity * FillFields);
 }
 
 WindowHolds Holds() {

@@ -43,7 +43,8 @@ const tarnibPage = (() => {
         boxAnswer: () => null,
         reportHolds: () => {},
         askNewGame: () => {},
-        takeFills: () => [],
+        fills: new Int32Array(0),
+        takeFillCount: () => 0,
     };
     // Nothing but the loading line answers until the first board is drawn.
     let ready = false;
@@ -660,17 +661,28 @@ const tarnibPage = (() => {
     // The module queues the fills; each is canvas, x, y, width, height,
     // colour (0x00BBGGRR).
     const fillStyles = [-1, -1];
+    // A fall step sets a handful of colours over and over; each is spelt once.
+    const colorNames = new Map();
+    function colorName(color) {
+        let name = colorNames.get(color);
+        if (name === undefined) {
+            const rgb = ((color & 0xff) << 16) | (color & 0xff00) | ((color >> 16) & 0xff);
+            name = '#' + rgb.toString(16).padStart(6, '0');
+            colorNames.set(color, name);
+        }
+        return name;
+    }
 
     function present() {
-        const drawn = module.takeFills();
-        for (let i = 0; i < drawn.length; i += 6) {
+        const count = module.takeFillCount();
+        const drawn = module.fills;
+        for (let i = 0; i < count * 6; i += 6) {
             const index = drawn[i];
             const color = drawn[i + 5];
             const context = contexts[index];
             if (fillStyles[index] !== color) {
                 fillStyles[index] = color;
-                const rgb = ((color & 0xff) << 16) | (color & 0xff00) | ((color >> 16) & 0xff);
-                context.fillStyle = '#' + rgb.toString(16).padStart(6, '0');
+                context.fillStyle = colorName(color);
             }
             context.fillRect(drawn[i + 1], drawn[i + 2], drawn[i + 3], drawn[i + 4]);
         }
