@@ -157,29 +157,42 @@ ${tunedDrawing("document.getElementById('picPlay')")}
 }
 `;
 
+// Each page is measured from this many seconds after its load, once the
+// browser's start-up work and the page's own (the service worker filling its
+// cache) have mostly passed, and over the same seconds of its life as every
+// other page: a browser's housekeeping comes at fixed times after its start.
+const settleSeconds = 5;
+
 // Percent of one core used by each page's whole browser, one fresh browser
-// per page, all measured over the same seconds; also the game's memory.
+// per page, all running side by side; also the game's memory.
 async function idleCpu(urls) {
     const sessions = {};
     try {
+        const windows = [];
         for (const [name, url] of Object.entries(urls)) {
-            sessions[name] = await launch('chromium');
-            await sessions[name].page.goto(url);
+            const session = sessions[name] = await launch('chromium');
+            await session.page.goto(url);
+            const loaded = performance.now();
+            const until = (after) => sleep(Math.max(0, loaded + after * 1000 - performance.now()));
+            windows.push((async () => {
+                await until(settleSeconds);
+                const group = processTree(session.browser.process().pid);
+                const start = cpuSeconds(group);
+                const began = performance.now();
+                await until(settleSeconds + seconds);
+                const end = cpuSeconds(group);
+                const elapsed = (performance.now() - began) / 1000;
+                return [name, Object.fromEntries(Object.entries(end).map(([kind, used]) =>
+                    [kind, (used - (start[kind] ?? 0)) / elapsed * 100]))];
+            })());
         }
-        await sleep(2000);
-        const pids = Object.fromEntries(Object.entries(sessions).map(([name, session]) =>
-            [name, processTree(session.browser.process().pid)]));
-        const start = Object.fromEntries(Object.entries(pids).map(([name, group]) => [name, cpuSeconds(group)]));
-        const began = performance.now();
-        await sleep(seconds * 1000);
-        const elapsed = (performance.now() - began) / 1000;
-        const used = Object.fromEntries(Object.entries(pids).map(([name, group]) => {
-            const end = cpuSeconds(group);
-            return [name, Object.fromEntries(Object.entries(end).map(([kind, seconds]) =>
-                [kind, (seconds - (start[name][kind] ?? 0)) / elapsed * 100]))];
+        const used = Object.fromEntries(await Promise.all(windows));
+        // A game that ended within the window would have idled in its box.
+        const { memory, ended } = await sessions.game.page.evaluate(() => ({
+            memory: performance.getEntriesByName('tarnib-first-board').length && wasmMemory.buffer.byteLength,
+            ended: document.getElementById('box').open,
         }));
-        const memory = await sessions.game.page.evaluate(() =>
-            performance.getEntriesByName('tarnib-first-board').length && wasmMemory.buffer.byteLength);
+        if (ended) throw new Error(`the game ended within ${settleSeconds + seconds} s; measure fewer seconds`);
         return { used, memory };
     } finally {
         for (const session of Object.values(sessions)) await session.close();
@@ -226,7 +239,7 @@ try {
         const a = figures(of), b = figures(to);
         return a.map((value, i) => value / b[i]);
     };
-    console.log(`whole browser's processor over ${seconds} s untouched (every process), ` +
+    console.log(`whole browser's processor over ${seconds} s untouched from ${settleSeconds} s after load (every process), ` +
         `${rounds} rounds side by side, percent of one core`);
     console.log(`  ${'page'.padEnd(52)} ${'whole tree'.padEnd(26)} above the empty page`);
     const pageNames = {
