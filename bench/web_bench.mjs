@@ -182,17 +182,17 @@ async function idleCpu(urls) {
                 await until(settleSeconds + seconds);
                 const end = cpuSeconds(group);
                 const elapsed = (performance.now() - began) / 1000;
+                // A game that ended within its window would have idled in its box.
+                if (name === 'game' && await session.page.evaluate(() => document.getElementById('box').open)) {
+                    throw new Error(`the game ended within ${settleSeconds + seconds} s; measure fewer seconds`);
+                }
                 return [name, Object.fromEntries(Object.entries(end).map(([kind, used]) =>
                     [kind, (used - (start[kind] ?? 0)) / elapsed * 100]))];
             })());
         }
         const used = Object.fromEntries(await Promise.all(windows));
-        // A game that ended within the window would have idled in its box.
-        const { memory, ended } = await sessions.game.page.evaluate(() => ({
-            memory: performance.getEntriesByName('tarnib-first-board').length && wasmMemory.buffer.byteLength,
-            ended: document.getElementById('box').open,
-        }));
-        if (ended) throw new Error(`the game ended within ${settleSeconds + seconds} s; measure fewer seconds`);
+        const memory = await sessions.game.page.evaluate(() =>
+            performance.getEntriesByName('tarnib-first-board').length && wasmMemory.buffer.byteLength);
         return { used, memory };
     } finally {
         for (const session of Object.values(sessions)) await session.close();
