@@ -6,6 +6,8 @@
 #include "game/input.h"
 #include "playfield/state.h"
 #include "ui/boxes.h"
+#include "ui/colors.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -31,10 +33,33 @@ constexpr std::int32_t MenuOpenBit = 1;
 constexpr std::int32_t MenuBarBit = 2;
 constexpr std::int32_t HiddenBit = 4;
 
-const Box& BoxOf(std::int32_t box) {
+WindowHolds HoldsOf(std::int32_t bits) {
+    WindowHolds holds;
+    holds.menuOpen = (bits & MenuOpenBit) != 0;
+    holds.menuBarKeyboardMode = (bits & MenuBarBit) != 0;
+    holds.hidden = (bits & HiddenBit) != 0;
+    return holds;
+}
+
+// The boxes the page may show: box 0 is the help box, which it opens
+// itself, and box 1 the question the game is asking.
+const Box& Help() {
     static const Box help = HelpBox();
-    static const Box question = GameOverBox();
-    return box == 0 ? help : question;
+    return help;
+}
+const Box* question = nullptr;
+const Box& BoxOf(std::int32_t box) { return box == 0 || !question ? Help() : *question; }
+
+// A box's buttons as the page reads them: their count, then each BoxButton.
+struct Buttons {
+    std::int32_t count = 0;
+    std::int32_t buttons[3] = {};
+};
+
+Buttons ButtonsOf(const Box& box) {
+    Buttons out;
+    for (const BoxButton button : box.buttons) out.buttons[out.count++] = static_cast<std::int32_t>(button);
+    return out;
 }
 
 }  // namespace
@@ -42,8 +67,8 @@ const Box& BoxOf(std::int32_t box) {
 // The page's calls into the logic, made while the game waits.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int tarnib_key_down(std::int32_t code, int shift, int ctrl, int alt) {
-    return KeyDown(code, {shift != 0, ctrl != 0, alt != 0}) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int tarnib_key_down(std::int32_t code, int ctrl) {
+    return KeyDown(code, {false, ctrl != 0, false}) ? 1 : 0;
 }
 
 // Whether the game has taken the last key from the latch.
@@ -53,8 +78,13 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tarnib_board_size(int rows) {
     return rows != 0 ? BoardHeight : BoardWidth;
 }
 
-// The button an input on a box chooses, or -1: box 0 is the help box and 1
-// the end-of-game question; input and target are BoxInput and BoxButton.
+// Whether the page's states, as it reports them, hold the game.
+EMSCRIPTEN_KEEPALIVE int tarnib_holds_game(std::int32_t bits) {
+    return HoldsGame(HoldsOf(bits)) ? 1 : 0;
+}
+
+// The button an input on a box chooses, or -1; input and target are
+// BoxInput and BoxButton.
 EMSCRIPTEN_KEEPALIVE int tarnib_box_answer(std::int32_t box, std::int32_t input,
                                            std::int32_t target) {
     const auto answer =
@@ -65,21 +95,37 @@ EMSCRIPTEN_KEEPALIVE int tarnib_box_answer(std::int32_t box, std::int32_t input,
 }  // extern "C"
 
 // clang-format off
-EM_ASYNC_JS(void, tarnib_attach, (const char* caption, const char* helpText, std::int32_t* layoutMoved,
-                                   std::int32_t* holds, std::int32_t* newGameAsked,
-                                   std::int32_t* fillCount, std::int32_t* fills, std::int32_t fillInts), {
+// A box as the page shows it, with what answers it.
+EM_JS(void, tarnib_define_boxes, (), {
     const inputs = ['click', 'accessKey', 'return', 'escape', 'arrow', 'closeButton'];
     const buttons = ['ok', 'yes', 'no'];
-    tarnibPage.attach(UTF8ToString(caption), UTF8ToString(helpText), {
-        keyDown: (code, { shiftKey, ctrlKey, altKey }) =>
-            _tarnib_key_down(code, shiftKey ? 1 : 0, ctrlKey ? 1 : 0, altKey ? 1 : 0) !== 0,
+    const icons = ['question'];
+    Module.tarnibBox = (id, title, text, icon, shown, defaultButton) => ({
+        title: UTF8ToString(title),
+        text: UTF8ToString(text),
+        icon: icons[icon],
+        buttons: [...HEAP32.subarray((shown >> 2) + 1, (shown >> 2) + 1 + HEAP32[shown >> 2])].map((b) => buttons[b]),
+        defaultButton: buttons[defaultButton],
+        answer: (input, target) => {
+            const chosen = _tarnib_box_answer(id, inputs.indexOf(input), buttons.indexOf(target));
+            return chosen < 0 ? null : buttons[chosen];
+        },
+    });
+    Module.tarnibButtonIndex = (name) => buttons.indexOf(name);
+});
+
+EM_ASYNC_JS(void, tarnib_attach, (const char* helpTitle, const char* helpText, int helpIcon,
+                                   const void* helpButtons, int helpDefault, std::int32_t* layoutMoved,
+                                   std::int32_t* holds, std::int32_t* newGameAsked,
+                                   std::int32_t* fillCount, std::int32_t* fills, std::int32_t fillInts), {
+    tarnibPage.attach({
+        keyDown: (code, ctrl) => _tarnib_key_down(code, ctrl ? 1 : 0) !== 0,
         keyTaken: () => _tarnib_key_taken() !== 0,
         boardSize: () => ({ columns: _tarnib_board_size(0), rows: _tarnib_board_size(1) }),
-        boxAnswer: (box, input, target) => {
-            const answer = _tarnib_box_answer(box === 'help' ? 0 : 1, inputs.indexOf(input), buttons.indexOf(target));
-            return answer < 0 ? null : buttons[answer];
-        },
-        reportHolds: (menuOpen, menuBar, hidden) => {
+        helpBox: Module.tarnibBox(0, helpTitle, helpText, helpIcon, helpButtons, helpDefault),
+        holdsGame: ({ menuOpen, menuBar, hidden }) =>
+            _tarnib_holds_game((menuOpen ? 1 : 0) | (menuBar ? 2 : 0) | (hidden ? 4 : 0)) !== 0,
+        reportHolds: ({ menuOpen, menuBar, hidden }) => {
             HEAP32[holds >> 2] = (menuOpen ? 1 : 0) | (menuBar ? 2 : 0) | (hidden ? 4 : 0);
         },
         askNewGame: () => { HEAP32[newGameAsked >> 2] = 1; },
@@ -125,8 +171,10 @@ EM_JS(void, tarnib_set_score_text, (const char* text), {
     tarnibPage.setScoreText(UTF8ToString(text));
 });
 
-EM_ASYNC_JS(int, tarnib_ask_yes_no, (const char* title, const char* prompt), {
-    return await tarnibPage.askYesNo(UTF8ToString(title), UTF8ToString(prompt)) ? 1 : 0;
+EM_ASYNC_JS(int, tarnib_show_box, (const char* title, const char* text, int icon, const void* shown,
+                                    int defaultButton), {
+    const box = Module.tarnibBox(1, title, text, icon, shown, defaultButton);
+    return Module.tarnibButtonIndex(await tarnibPage.ask(box));
 });
 
 EM_JS(int, tarnib_measure_canvas, (int canvas, int height), {
@@ -148,18 +196,16 @@ EM_JS(std::uint32_t, tarnib_random_seed, (), {
 
 namespace page {
 
-void Attach(const char* caption, const char* helpText) {
-    tarnib_attach(caption, helpText, &shared.layoutMoved, &shared.holds, &shared.newGameAsked,
-                  &shared.fillCount, shared.fills, FillCapacity * FillFields);
+void Attach() {
+    tarnib_define_boxes();
+    const Box& help = Help();
+    static const Buttons helpButtons = ButtonsOf(help);
+    tarnib_attach(help.title.c_str(), help.text.c_str(), static_cast<int>(help.icon), &helpButtons,
+                  static_cast<int>(help.defaultButton), &shared.layoutMoved, &shared.holds,
+                  &shared.newGameAsked, &shared.fillCount, shared.fills, FillCapacity * FillFields);
 }
 
-WindowHolds Holds() {
-    WindowHolds holds;
-    holds.menuOpen = (shared.holds & MenuOpenBit) != 0;
-    holds.menuBarKeyboardMode = (shared.holds & MenuBarBit) != 0;
-    holds.hidden = (shared.holds & HiddenBit) != 0;
-    return holds;
-}
+WindowHolds Holds() { return HoldsOf(shared.holds); }
 
 bool NewGameAsked() {
     if (shared.newGameAsked == 0) return false;
@@ -181,8 +227,14 @@ void Beep() { tarnib_beep(); }
 
 void SetScoreText(const char* text) { tarnib_set_score_text(text); }
 
-bool AskYesNo(const char* title, const char* prompt) {
-    return tarnib_ask_yes_no(title, prompt) != 0;
+BoxButton ShowBox(const Box& box) {
+    question = &box;
+    const Buttons buttons = ButtonsOf(box);
+    const int chosen = tarnib_show_box(box.title.c_str(), box.text.c_str(),
+                                       static_cast<int>(box.icon), &buttons,
+                                       static_cast<int>(box.defaultButton));
+    question = nullptr;
+    return static_cast<BoxButton>(chosen);
 }
 
 std::int32_t MeasureCanvas(std::int32_t canvas, bool height) {
@@ -206,7 +258,9 @@ void FillRect(std::int32_t canvas, std::int32_t x, std::int32_t y, std::int32_t 
     fill[2] = y;
     fill[3] = width;
     fill[4] = height;
-    fill[5] = color;
+    // The page speaks 0xRRGGBB.
+    const Rgb rgb = ToRgb(color);
+    fill[5] = (rgb.red << 16) | (rgb.green << 8) | rgb.blue;
     ++shared.fillCount;
 }
 

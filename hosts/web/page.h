@@ -8,12 +8,13 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "ui/boxes.h"
 
 namespace page {
 
-// Hands the page the texts it shows; returns once the browser has told the
-// sizes its canvases are shown at. Its keys come back through KeyDown.
-void Attach(const char* caption, const char* helpText);
+// Hands the page the help box it opens; returns once the browser has told
+// the sizes its canvases are shown at. Its keys come back through KeyDown.
+void Attach();
 
 // Lets the browser deliver what is pending. An open box or the end of the
 // game holds it inside the call, as a modal box does on the desktop.
@@ -31,8 +32,8 @@ void SleepUntil(double deadlineMs);
 
 void Beep();
 void SetScoreText(const char* text);
-// True for Yes.
-bool AskYesNo(const char* title, const char* prompt);
+// Shows the box as it is described; returns the button chosen.
+BoxButton ShowBox(const Box& box);
 
 // The canvas of a panel, 0 the playfield and 1 the preview.
 std::int32_t MeasureCanvas(std::int32_t canvas, bool height);

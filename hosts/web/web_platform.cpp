@@ -12,10 +12,7 @@
 #include "playfield/redraw.h"
 #include "ui/boxes.h"
 
-void WebPlatform::ShowMainWindow() {
-    const Box help = HelpBox();
-    page::Attach(help.title.c_str(), help.text.c_str());
-}
+void WebPlatform::ShowMainWindow() { page::Attach(); }
 
 void WebPlatform::ProcessEvents() {
     page::ProcessEvents();
@@ -63,7 +60,8 @@ void WebPlatform::Beep() { page::Beep(); }
 void WebPlatform::SetScoreText(const std::string& text) { page::SetScoreText(text.c_str()); }
 
 Answer WebPlatform::AskYesNo(const std::string& title, const std::string& prompt) {
-    return page::AskYesNo(title.c_str(), prompt.c_str()) ? Answer::Yes : Answer::No;
+    const Box box{title, prompt, BoxIcon::Question, {BoxButton::Yes, BoxButton::No}, BoxButton::Yes};
+    return page::ShowBox(box) == BoxButton::Yes ? Answer::Yes : Answer::No;
 }
 
 Panel& WebPlatform::PlayPanel() { return play_; }

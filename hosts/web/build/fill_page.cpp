@@ -6,7 +6,8 @@
 // control's rectangle is @control.left@, .top, .width and .height, its
 // interior's size .innerWidth and .innerHeight; @MenuBar@ is the menus'
 // markup.
-// Usage: fill_page TEMPLATE OUTPUT
+// @ModulePreloads@ names the page's modules given after the output.
+// Usage: fill_page TEMPLATE OUTPUT [MODULE...]
 
 #include <cstdio>
 #include <fstream>
@@ -17,7 +18,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/commands.h"
 #include "ui/boxes.h"
+#include "ui/colors.h"
 #include "ui/texts.h"
 #include "ui/window.h"
 
@@ -48,11 +51,10 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-// 0x00BBGGRR as CSS writes it.
 std::string CssColor(std::int32_t color) {
+    const Rgb rgb = ToRgb(color);
     char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", color & 0xff, (color >> 8) & 0xff,
-                  (color >> 16) & 0xff);
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
     return text;
 }
 
@@ -121,6 +123,27 @@ std::string MenuBarMarkup() {
     return out.str();
 }
 
+// What the page's scripts read of the window: the panel colour and the
+// arrows' key codes, as JSON (no text in it needs escaping).
+std::string PageDescription() {
+    std::ostringstream out;
+    out << "{\"panelBackColor\": \"" << CssColor(PanelBackColor) << "\", \"arrowKeys\": {\"left\": "
+        << ArrowLeft << ", \"up\": " << ArrowUp << ", \"right\": " << ArrowRight
+        << ", \"down\": " << ArrowDown << "}}";
+    return out.str();
+}
+
+// The page's modules, fetched at once beside the first rather than each
+// after the one that imports it.
+std::string ModulePreloads(char** modules, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        if (!out.empty()) out += '\n';
+        out += "<link rel=\"modulepreload\" href=\"" + Escaped(modules[i]) + "\">";
+    }
+    return out;
+}
+
 std::map<std::string, std::string> Values() {
     std::map<std::string, std::string> values;
     AddCaption(values, "Caption", Caption);
@@ -147,6 +170,11 @@ std::map<std::string, std::string> Values() {
         values[name + ".innerWidth"] = std::to_string(Interior(control.frame).width);
         values[name + ".innerHeight"] = std::to_string(Interior(control.frame).height);
     }
+    values["ArrowKeyLeft"] = std::to_string(ArrowLeft);
+    values["ArrowKeyUp"] = std::to_string(ArrowUp);
+    values["ArrowKeyRight"] = std::to_string(ArrowRight);
+    values["ArrowKeyDown"] = std::to_string(ArrowDown);
+    values["PageDescription"] = PageDescription();
     values["ScoreFont"] = CssFont(ScoreFont);
     values["MenuBar"] = MenuBarMarkup();
     AddCaption(values, "OkButtonCaption", ButtonCaption(BoxButton::Ok));
@@ -158,8 +186,8 @@ std::map<std::string, std::string> Values() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "Usage: fill_page TEMPLATE OUTPUT\n";
+    if (argc < 3) {
+        std::cerr << "Usage: fill_page TEMPLATE OUTPUT [MODULE...]\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -168,7 +196,8 @@ int main(int argc, char** argv) {
         std::cerr << "fill_page: cannot read " << argv[1] << '\n';
         return 1;
     }
-    const auto values = Values();
+    auto values = Values();
+    values["ModulePreloads"] = ModulePreloads(argv + 3, argc - 3);
     std::string out;
     std::size_t at = 0;
     for (;;) {
