@@ -15,8 +15,8 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "modal_box.h"
 #include "hosts/qt/cell_panel.h"
+#include "modal_box.h"
 #include "ui/texts.h"
 
 namespace {
