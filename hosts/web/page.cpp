@@ -3,8 +3,7 @@
 
 #include <emscripten.h>
 
-#include "game/input.h"
-#include "playfield/state.h"
+#include "platform/logic.h"
 #include "ui/boxes.h"
 #include "ui/colors.h"
 #include "ui/window.h"
@@ -58,7 +57,8 @@ struct Buttons {
 
 Buttons ButtonsOf(const Box& box) {
     Buttons out;
-    for (const BoxButton button : box.buttons) out.buttons[out.count++] = static_cast<std::int32_t>(button);
+    for (const BoxButton button : box.buttons)
+        out.buttons[out.count++] = static_cast<std::int32_t>(button);
     return out;
 }
 
@@ -68,14 +68,14 @@ Buttons ButtonsOf(const Box& box) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int tarnib_key_down(std::int32_t code, int ctrl) {
-    return KeyDown(code, {false, ctrl != 0, false}) ? 1 : 0;
+    return KeyDown(code, ctrl != 0, MenuShortcuts::Offered) ? 1 : 0;
 }
 
 // Whether the game has taken the last key from the latch.
-EMSCRIPTEN_KEEPALIVE int tarnib_key_taken() { return LastKey == 0 ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int tarnib_key_taken() { return KeyWaiting() ? 0 : 1; }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t tarnib_board_size(int rows) {
-    return rows != 0 ? BoardHeight : BoardWidth;
+    return rows != 0 ? PlayfieldRows() : PlayfieldColumns();
 }
 
 // Whether the page's states, as it reports them, hold the game.
@@ -230,9 +230,9 @@ void SetScoreText(const char* text) { tarnib_set_score_text(text); }
 BoxButton ShowBox(const Box& box) {
     question = &box;
     const Buttons buttons = ButtonsOf(box);
-    const int chosen = tarnib_show_box(box.title.c_str(), box.text.c_str(),
-                                       static_cast<int>(box.icon), &buttons,
-                                       static_cast<int>(box.defaultButton));
+    const int chosen =
+        tarnib_show_box(box.title.c_str(), box.text.c_str(), static_cast<int>(box.icon), &buttons,
+                        static_cast<int>(box.defaultButton));
     question = nullptr;
     return static_cast<BoxButton>(chosen);
 }

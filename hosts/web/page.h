@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/box.h"
 #include "platform/platform.h"
-#include "ui/boxes.h"
 
 namespace page {
 

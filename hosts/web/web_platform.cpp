@@ -9,7 +9,7 @@
 
 #include "hosts/web/page.h"
 #include "hosts/web/web_main.h"
-#include "playfield/redraw.h"
+#include "platform/logic.h"
 #include "ui/boxes.h"
 
 void WebPlatform::ShowMainWindow() { page::Attach(); }
@@ -59,10 +59,7 @@ void WebPlatform::Beep() { page::Beep(); }
 
 void WebPlatform::SetScoreText(const std::string& text) { page::SetScoreText(text.c_str()); }
 
-Answer WebPlatform::AskYesNo(const std::string& title, const std::string& prompt) {
-    const Box box{title, prompt, BoxIcon::Question, {BoxButton::Yes, BoxButton::No}, BoxButton::Yes};
-    return page::ShowBox(box) == BoxButton::Yes ? Answer::Yes : Answer::No;
-}
+BoxButton WebPlatform::ShowBox(const Box& box) { return page::ShowBox(box); }
 
 Panel& WebPlatform::PlayPanel() { return play_; }
 
