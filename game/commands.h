@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
+#include "ui/window.h"
+
 // Windows virtual-key codes of the command keys.
-inline constexpr std::int16_t ArrowLeft = 37;
-inline constexpr std::int16_t ArrowUp = 38;
-inline constexpr std::int16_t ArrowRight = 39;
-inline constexpr std::int16_t ArrowDown = 40;
+inline constexpr std::int16_t ArrowLeft = KeyCodeLeft;
+inline constexpr std::int16_t ArrowUp = KeyCodeUp;
+inline constexpr std::int16_t ArrowRight = KeyCodeRight;
+inline constexpr std::int16_t ArrowDown = KeyCodeDown;
 
 // Results of HandleKey besides the command key itself.
 inline constexpr std::int16_t SideMoveBlocked = -1;

@@ -18,6 +18,9 @@
 //   readBoard(page), cells(board)      the well read back from its canvas
 //   readScreen(page)                   the screen's own pixels (a screenshot)
 //   waitFor(condition, message)        polls until the condition holds
+//   caption                            the window's caption, as the build
+//                                      wrote it beside the site
+import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -29,6 +32,7 @@ import { decodePng } from './png.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = process.env.TARNIB_SITE || path.join(root, 'build-web', 'site');
+export const caption = readFileSync(path.join(path.dirname(site), 'caption.txt'), 'utf8').trim();
 // The browsers a run covers: TARNIB_BROWSERS, else both.
 export const browsers = (process.env.TARNIB_BROWSERS || 'chromium firefox').split(/\s+/).filter(Boolean);
 

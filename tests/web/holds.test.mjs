@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Holds pass from a menu to what it opens with no gap, and the menu bar's
-// keyboard mode (Alt alone, arrows, Escape, F1) as on the desktop.
+// keyboard mode (Alt alone or F10, arrows, Escape, F1) as on the desktop.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { browsers, readBoard, serve, sleep, waitFor } from './harness.mjs';
@@ -85,6 +85,46 @@ for (const name of browsers) {
                 assert.equal(alts.length, 4);
                 assert.ok(alts.every((event) => event.prevented), JSON.stringify(alts));
             }));
+
+        // F10 enters the mode as on the desktop, and each way out gives
+        // the game back its keys.
+        const f10Endings = {
+            'F10 again': (page) => page.keyboard.press('F10'),
+            'Escape': (page) => page.keyboard.press('Escape'),
+            'F10 from the open menu': async (page) => {
+                await page.keyboard.press('ArrowDown');
+                assert.ok(await page.$eval('#mnuTopic', (item) => item.checkVisibility()));
+                await page.keyboard.press('F10');
+            },
+            '操作提示 chosen by the keys, its box closed': async (page) => {
+                await page.keyboard.press('Enter');
+                await page.keyboard.press('Enter');
+                await waitFor(() => dialog(page), 'Enter on 操作提示 opened no help box');
+                await page.keyboard.press('Escape');
+            },
+        };
+        for (const [ending, leave] of Object.entries(f10Endings)) {
+            test(`F10 hands the keys to the menu bar, the game holds, and ${ending} gives them back`, () =>
+                play(async ({ page }) => {
+                    await recordKeys(page);
+                    await page.keyboard.press('F10');
+                    assert.equal(await focusedId(page), '文件(F)');
+                    await page.keyboard.press('ArrowRight');
+                    assert.equal(await focusedId(page), '帮助(H)');
+                    await assertBoardStill(page, 600);
+                    await leave(page);
+                    assert.equal(await page.$('.menu-title.highlighted'), null);
+                    await assertGameGoesOn(page);
+                    const start = Math.min(...[...(await blocks(page))].map((cell) => Number(cell.split(',')[0])));
+                    await waitFor(async () => {
+                        await page.keyboard.press('ArrowLeft');
+                        return Math.min(...[...(await blocks(page))].map((cell) => Number(cell.split(',')[0]))) < start;
+                    }, 'Left did not reach the game after the mode ended');
+                    // Firefox shows its own menu bar at an F10 it is let have.
+                    const f10 = (await recordedKeys(page)).filter((e) => e.key === 'F10' && e.type === 'keydown');
+                    assert.ok(f10.length >= 1 && f10.every((event) => event.prevented), JSON.stringify(f10));
+                }));
+        }
 
         test('every key reaches the game through the logic: Alt+Left moves the piece, F1 never reaches the latch', () =>
             play(async ({ page }) => {

@@ -3,7 +3,7 @@
 // end of a game and the cell geometry, read back from the well's canvas.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, readBoard, serve, waitFor } from './harness.mjs';
+import { browsers, caption, cells, readBoard, serve, waitFor } from './harness.mjs';
 import {
     assertBoardStill, assertGameGoesOn, blocks, clickMenu, dialog, dropToGameOver, fallTimes,
     score, startNewGame, withGame,
@@ -24,7 +24,7 @@ for (const name of browsers) {
 
         test('the first piece appears at the top middle and falls a row every 0.4 s', () =>
             play({}, async ({ page }) => {
-                assert.equal(await page.title(), 'Tarnib1.12');
+                assert.equal(await page.title(), caption);
                 assert.equal(await score(page), '得分: 0');
                 const first = coordinates(await blocks(page));
                 assert.ok(first.every(([x]) => x >= 6 && x <= 8), String(first));
@@ -67,14 +67,22 @@ for (const name of browsers) {
                     expectOneOf(moved, [0, 1, 2].map((dy) => shifted(turned, 0, dy)), 'turn');
                 }
 
-                // Six downs take 0.75 s; gravity alone would need 2.4 s.
-                const bottom = async () => Math.max(...coordinates(await blocks(page)).map(([, y]) => y));
-                const from = await bottom();
-                const started = Date.now();
-                for (let i = 0; i < 6; ++i) await page.keyboard.press('ArrowDown');
-                await waitFor(async () => (await bottom()) >= from + 6, 'Down did not lower the piece six rows',
-                    { timeout: 3000 });
-                assert.ok(Date.now() - started < 2000);
+                // Down lowers the piece faster than the fall can: between two
+                // reads of the board, timed by the page before the first and
+                // after the second, by more rows than the fall steps of 0.4 s
+                // between them could. A landed piece starts the count anew.
+                const topRow = (board) => Math.min(...coordinates(cells(board)).map(([, y]) => y));
+                const now = () => page.evaluate(() => performance.now());
+                let start = { time: await now(), top: topRow(await readBoard(page)) };
+                await waitFor(async () => {
+                    await page.keyboard.press('ArrowDown');
+                    const reached = { top: topRow(await readBoard(page)), time: await now() };
+                    if (reached.top < start.top) {
+                        start = reached;
+                        return false;
+                    }
+                    return reached.top - start.top > Math.floor((reached.time - start.time) / 400) + 1;
+                }, 'Down did not lower the piece faster than the fall', { timeout: 15000 });
             }));
 
         test('the menus, the help box and a hidden tab hold the game', () =>
@@ -86,7 +94,7 @@ for (const name of browsers) {
                 await assertBoardStill(page, 1000);
                 await page.keyboard.press('Enter');
                 const [title, text] = await waitFor(() => dialog(page), 'no help box');
-                assert.equal(title, 'Tarnib1.12');
+                assert.equal(title, caption);
                 assert.ok(text.startsWith('键盘控制方法：\n1.左右光标键控制方块左右移动；'), text);
                 await assertBoardStill(page, 1200);
                 await page.click('#box-ok');

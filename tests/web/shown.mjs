@@ -4,7 +4,8 @@
 // that the browser resamples by even one pixel shows shifted or doubled
 // frame lines.
 import assert from 'node:assert/strict';
-import { readScreen } from './harness.mjs';
+import { pressAlt } from './game.mjs';
+import { readScreen, waitFor } from './harness.mjs';
 import { decodePng } from './png.mjs';
 
 // The canvas's own pixels, and where its top-left corner should be on the
@@ -16,9 +17,21 @@ const canvasPixels = (page) => page.evaluate(() => ['picPlay', 'picNext'].map((i
     return { id, url: canvas.toDataURL('image/png'), x: rect.left * ratio, y: rect.top * ratio };
 }));
 
-// The screen and the canvases at one moment: the game goes on meanwhile, so
-// a piece that moved during the screenshot means another try.
+// The screen and the canvases at one moment. The game is held meanwhile in
+// the menu bar's keyboard mode, which covers no canvas, so the board stands
+// however long a screenshot takes; a step that was drawn as the hold began
+// means one more try.
 async function screenAndCanvases(page) {
+    await pressAlt(page);
+    await waitFor(() => page.$('.menu-title.highlighted'), 'Alt did not hold the game');
+    try {
+        return await readWhileHeld(page);
+    } finally {
+        await page.keyboard.press('Escape');
+    }
+}
+
+async function readWhileHeld(page) {
     for (let attempt = 0; attempt < 10; ++attempt) {
         const before = await canvasPixels(page);
         const screen = await readScreen(page);
@@ -30,7 +43,7 @@ async function screenAndCanvases(page) {
                 ({ id, image: decodePng(Buffer.from(url.split(',')[1], 'base64')), x, y })),
         };
     }
-    throw new Error('the board never held still through a screenshot');
+    throw new Error('the board never held still while the game was held');
 }
 
 // The fewest pixels that differ between the canvas and the screen over the

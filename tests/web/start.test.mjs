@@ -9,7 +9,7 @@ import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
-import { browsers, launch, readBoard, readScreen, serve, site, waitFor } from './harness.mjs';
+import { browsers, caption, launch, readBoard, readScreen, serve, site, waitFor } from './harness.mjs';
 
 const pageSources = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../hosts/web/page');
 
@@ -45,7 +45,7 @@ for (const name of browsers) {
             const server = await serve(site, { override: { 'tarnib.wasm': { delayMs: 4000 } } });
             const { page, close } = await session(name, server.url);
             try {
-                assert.equal(await page.evaluate(() => document.title), 'Tarnib1.12');
+                assert.equal(await page.evaluate(() => document.title), caption);
                 const screen = await readScreen(page);
                 for (const [x, y] of await panelCentres(page)) {
                     assert.deepEqual(screen.at(x, y), [0, 0, 255], `the screen at ${x}, ${y}`);

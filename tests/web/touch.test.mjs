@@ -5,7 +5,7 @@
 // put; and a desktop browser that shows no pad.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, readBoard, serve, sleep, waitFor } from './harness.mjs';
+import { browsers, caption, readBoard, serve, sleep, waitFor } from './harness.mjs';
 import {
     assertBoardStill, assertGameGoesOn, blocks, dialog, dropToGameOver, startNewGame, withGame,
 } from './game.mjs';
@@ -258,7 +258,7 @@ if (browsers.includes('chromium')) {
                 assert.ok(!(await shown('#mnuExit')));
                 await tap(page, '#mnuTopic');
                 const [title] = await waitFor(() => dialog(page), 'no help box');
-                assert.equal(title, 'Tarnib1.12');
+                assert.equal(title, caption);
                 await tap(page, '#box-ok');
                 assert.equal(await dialog(page), null);
                 await assertGameGoesOn(page);

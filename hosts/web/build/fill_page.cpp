@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 
-#include "game/commands.h"
 #include "ui/boxes.h"
 #include "ui/colors.h"
 #include "ui/texts.h"
@@ -127,9 +126,9 @@ std::string MenuBarMarkup() {
 // arrows' key codes, as JSON (no text in it needs escaping).
 std::string PageDescription() {
     std::ostringstream out;
-    out << "{\"panelBackColor\": \"" << CssColor(PanelBackColor) << "\", \"arrowKeys\": {\"left\": "
-        << ArrowLeft << ", \"up\": " << ArrowUp << ", \"right\": " << ArrowRight
-        << ", \"down\": " << ArrowDown << "}}";
+    out << "{\"panelBackColor\": \"" << CssColor(PanelBackColor)
+        << "\", \"arrowKeys\": {\"left\": " << KeyCodeLeft << ", \"up\": " << KeyCodeUp
+        << ", \"right\": " << KeyCodeRight << ", \"down\": " << KeyCodeDown << "}}";
     return out.str();
 }
 
@@ -170,10 +169,10 @@ std::map<std::string, std::string> Values() {
         values[name + ".innerWidth"] = std::to_string(Interior(control.frame).width);
         values[name + ".innerHeight"] = std::to_string(Interior(control.frame).height);
     }
-    values["ArrowKeyLeft"] = std::to_string(ArrowLeft);
-    values["ArrowKeyUp"] = std::to_string(ArrowUp);
-    values["ArrowKeyRight"] = std::to_string(ArrowRight);
-    values["ArrowKeyDown"] = std::to_string(ArrowDown);
+    values["ArrowKeyLeft"] = std::to_string(KeyCodeLeft);
+    values["ArrowKeyUp"] = std::to_string(KeyCodeUp);
+    values["ArrowKeyRight"] = std::to_string(KeyCodeRight);
+    values["ArrowKeyDown"] = std::to_string(KeyCodeDown);
     values["PageDescription"] = PageDescription();
     values["ScoreFont"] = CssFont(ScoreFont);
     values["MenuBar"] = MenuBarMarkup();
