@@ -8,13 +8,16 @@
 //                                      compressing what a browser accepts so;
 //                                      its log holds {name, bytes} of each
 //                                      answer, bytes as sent
-//   launch(name, {width, height, scale, phone, scripts})
+//   launch(name, {width, height, scale, phone, scripts, firefoxPrefs})
 //                                      a fresh headless browser with its own
 //                                      profile; scale is the device pixel
 //                                      ratio, phone Chromium's phone emulation
 //                                      with touch, scripts false turns the
-//                                      pages' JavaScript off (Chromium only)
-//   openGame(name, url, options)       launch and wait for the first piece
+//                                      pages' JavaScript off (Chromium only),
+//                                      firefoxPrefs Firefox's own settings
+//   openGame(name, url, options)       launch and wait for the first piece;
+//                                      options.prepare(page) runs before the
+//                                      page is opened
 //   readBoard(page), cells(board)      the well read back from its canvas
 //   readScreen(page)                   the screen's own pixels (a screenshot)
 //   waitFor(condition, message)        polls until the condition holds
@@ -111,11 +114,11 @@ function chromiumOptions({ width, height, scale, phone }) {
     return { browser: 'chrome', args, defaultViewport };
 }
 
-function firefoxOptions({ width, height, scale, phone, scripts }) {
+function firefoxOptions({ width, height, scale, phone, scripts, firefoxPrefs }) {
     if (phone) throw new Error('phone emulation is Chromium\'s only');
     // Its remote protocol reads nothing from a page whose scripts are off.
     if (!scripts) throw new Error('pages without scripts are Chromium\'s only');
-    const extraPrefsFirefox = { 'media.volume_scale': '0.0' };
+    const extraPrefsFirefox = { 'media.volume_scale': '0.0', ...firefoxPrefs };
     if (scale !== undefined) extraPrefsFirefox['layout.css.devPixelsPerPx'] = String(scale);
     return {
         browser: 'firefox',
@@ -127,9 +130,12 @@ function firefoxOptions({ width, height, scale, phone, scripts }) {
 
 // A session: {name, browser, page, errors, close()}; errors collects the
 // console's errors and the page's uncaught exceptions.
-export async function launch(name, { width = 800, height = 600, scale, phone = false, scripts = true } = {}) {
+export async function launch(name, {
+    width = 800, height = 600, scale, phone = false, scripts = true, firefoxPrefs = {},
+} = {}) {
     const profile = await mkdtemp(path.join(tmpdir(), `tarnib-${name}-`));
-    const options = (name === 'firefox' ? firefoxOptions : chromiumOptions)({ width, height, scale, phone, scripts });
+    const options = (name === 'firefox' ? firefoxOptions : chromiumOptions)(
+        { width, height, scale, phone, scripts, firefoxPrefs });
     const browser = await puppeteer.launch({
         ...options,
         executablePath: executables[name],
@@ -179,6 +185,7 @@ export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 export async function openGame(name, url, options) {
     const session = await launch(name, options);
     try {
+        if (options?.prepare) await options.prepare(session.page);
         await session.page.goto(url);
         await waitFor(async () => cells(await readBoard(session.page)).size > 0, 'no piece appeared');
     } catch (error) {

@@ -18,6 +18,8 @@ export function stop() {
     holds.ended = true;
     line.hidden = false;
     announce(line.firstElementChild.textContent);
+    // The one thing left to do is the keyboard's at once: Enter or Space.
+    newGame.focus({ preventScroll: true });
 }
 
 // The game has ended at the player's No: resolves when a new one is asked
@@ -28,6 +30,14 @@ export function end() {
         endWaiter = resolve;
     });
 }
+
+// Enter and Space start the game at their press, as a desktop's button
+// takes them, in every browser alike.
+newGame.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' && event.key !== ' ') return;
+    event.preventDefault();
+    newGame.click();
+});
 
 newGame.addEventListener('click', () => {
     if (!holds.ended) return;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the primary pointer is coarse (phones, tablets), the window's panels
 // scale as one to fit the screen, with room for the touch pad beside it in
-// landscape and below it in portrait; the menu bar keeps a finger's size, and
-// the boxes stand where the pad is not. Elsewhere the window keeps its size.
+// landscape and below it in portrait; the menu bar and the end line keep a
+// finger's size, and the boxes stand where the pad is not. Elsewhere the
+// window keeps its size in exact pixels where it fits the viewport, and
+// scales down to fit where it does not (a desktop zoomed in): the arrows,
+// which would scroll, are the game's.
 'use strict';
 
 (() => {
@@ -14,10 +17,18 @@
     const root = document.documentElement;
     const gap = 8;
 
+    function fitDesktop() {
+        frame.style.zoom = '';
+        menuBar.style.zoom = '';
+        const width = client.offsetWidth;
+        const height = menuBar.offsetHeight + client.offsetHeight;
+        const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+        if (scale < 1) frame.style.zoom = String(Math.max(scale, 0.1));
+    }
+
     function fit() {
         if (!coarse.matches) {
-            frame.style.zoom = '';
-            menuBar.style.zoom = '';
+            fitDesktop();
             return;
         }
         // The client area's own size, and the bar's at a finger's size.
@@ -37,6 +48,7 @@
         const scale = Math.max(Math.min(room.width / natural.width, (room.height - bar) / natural.height), 0.1);
         frame.style.zoom = String(scale);
         menuBar.style.zoom = String(1 / scale);
+        root.style.setProperty('--fit-scale', String(scale));
         root.style.setProperty('--pad-size', `${padSize}px`);
 
         // The boxes keep to the screen on the window's side of the pad.

@@ -18,16 +18,12 @@ const arrowKeys = new Set(Object.values(description.arrowKeys));
 let altAlone = false;
 
 document.addEventListener('keydown', (event) => {
+    startSound();
     altAlone = event.key === 'Alt' && !event.repeat;
     // Firefox would show its own menu bar at Alt and F10.
     if (event.key === 'Alt' || event.key === 'F1' || event.key === 'F10') event.preventDefault();
-    if (boxOpen() || !ready) {
-        startSound();
-        return;
-    }
+    if (boxOpen() || !ready) return;
     if (!menusActive()) latch(event.keyCode, event.ctrlKey);
-    // The latch comes first: the sound's start takes a while the first time.
-    startSound();
     const item = itemOfShortcut(event);
     if (item) {
         event.preventDefault();
@@ -53,7 +49,7 @@ document.addEventListener('keydown', (event) => {
     }
     if (event.key === 'Tab') {
         event.preventDefault();
-        moveFocus();
+        moveFocus(event.shiftKey);
         return;
     }
     if (arrowKeys.has(event.keyCode)) event.preventDefault();

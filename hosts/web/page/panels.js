@@ -23,10 +23,13 @@ for (const [index, context] of contexts.entries()) {
 
 export const focusBoard = () => canvases[0].focus({ preventScroll: true });
 
-// Tab and Shift+Tab move the focus between the two panels only.
-export function moveFocus() {
-    const next = document.activeElement === canvases[0] ? canvases[1] : canvases[0];
-    next.focus({ preventScroll: true });
+// Tab and Shift+Tab move the focus between the two panels, and the end
+// line's button while it shows.
+const newGame = document.getElementById('newGame');
+export function moveFocus(backwards) {
+    const stops = newGame.checkVisibility() ? [...canvases, newGame] : canvases;
+    const at = Math.max(stops.indexOf(document.activeElement), 0);
+    stops[(at + (backwards ? -1 : 1) + stops.length) % stops.length].focus({ preventScroll: true });
 }
 canvases[0].addEventListener('pointerdown', (event) => {
     event.preventDefault();

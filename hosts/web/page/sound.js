@@ -3,13 +3,22 @@
 // sleeps between tones so that it costs nothing while the game is quiet.
 'use strict';
 
+import { onIdle } from './waits.js';
+
 let audio = null;
+let wanted = false;
 let tonesPlaying = 0;
 
+// Starting a context takes tens of milliseconds, so the first key or tap
+// starts it only once the game has shown what the key did and waits again,
+// past the frame that shows it. The page keeps the player's activation.
 export function startSound() {
-    if (audio || typeof AudioContext === 'undefined') return;
-    audio = new AudioContext();
-    audio.suspend();
+    if (audio || wanted || typeof AudioContext === 'undefined') return;
+    wanted = true;
+    onIdle(() => requestAnimationFrame(() => setTimeout(() => {
+        audio = new AudioContext();
+        audio.suspend();
+    })));
 }
 document.addEventListener('pointerdown', startSound);
 

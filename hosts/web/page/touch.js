@@ -7,24 +7,11 @@
 
 import { description } from './description.js';
 import { logic } from './logic.js';
-import { startSound } from './sound.js';
 import { onHoldBegin, pressKey, queueStep } from './waits.js';
 
 const repeatDelayMs = 500;
 const repeatIntervalMs = 33;
 const { left, up, right, down } = description.arrowKeys;
-
-// Each press latches first: the sound's start takes a while the first time.
-const press = (code) => {
-    const taken = pressKey(code);
-    startSound();
-    return taken;
-};
-const step = (code) => {
-    const taken = queueStep(code);
-    startSound();
-    return taken;
-};
 
 // The pad's fingers: pointer id -> its repeat timer.
 const repeats = new Map();
@@ -41,9 +28,9 @@ for (const button of document.querySelectorAll('#touchPad button')) {
         event.preventDefault();
         button.setPointerCapture(event.pointerId);
         release(event.pointerId);
-        if (!press(code)) return;
+        if (!pressKey(code)) return;
         const repeat = () => {
-            if (!press(code)) {
+            if (!pressKey(code)) {
                 release(event.pointerId);
                 return;
             }
@@ -91,7 +78,7 @@ well.addEventListener('pointermove', (event) => {
             break;
         }
         swipe.moved = true;
-        if (!step(code)) {
+        if (!queueStep(code)) {
             swipe = null;
             return;
         }
@@ -105,7 +92,7 @@ const endSwipe = (event) => {
 };
 well.addEventListener('pointerup', (event) => {
     const tapped = swipe && !swipe.moved && event.timeStamp - swipe.start < tapMs;
-    if (endSwipe(event) && tapped) step(up);
+    if (endSwipe(event) && tapped) queueStep(up);
 });
 well.addEventListener('pointercancel', endSwipe);
 

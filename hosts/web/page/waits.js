@@ -149,6 +149,10 @@ export const whenFirstBoard = (callback) => {
     onFirstBoard = callback;
 };
 
+// Told once, when the game next waits with nothing to do.
+const idleListeners = [];
+export const onIdle = (listener) => idleListeners.push(listener);
+
 export function waitForEvents(deadlineMs, resume) {
     present();
     takingKeys = true;
@@ -167,6 +171,7 @@ export function waitForEvents(deadlineMs, resume) {
         return;
     }
     waiting = resume;
+    for (const listener of idleListeners.splice(0)) listener();
     // Timers count whole milliseconds and would cut the fraction, waking
     // just before the deadline. A wait with no deadline ends at a key or
     // a hold's end.
