@@ -49,16 +49,19 @@ const Box& Help() {
 const Box* question = nullptr;
 const Box& BoxOf(std::int32_t box) { return box == 0 || !question ? Help() : *question; }
 
-// A box's buttons as the page reads them: their count, then each BoxButton.
+// A box's buttons as the page reads them: their count, then each BoxButton;
+// a box has each kind of button once at most.
+constexpr std::int32_t ButtonKinds = 3;
 struct Buttons {
     std::int32_t count = 0;
-    std::int32_t buttons[3] = {};
+    std::int32_t buttons[ButtonKinds] = {};
 };
 
 Buttons ButtonsOf(const Box& box) {
     Buttons out;
-    for (const BoxButton button : box.buttons)
-        out.buttons[out.count++] = static_cast<std::int32_t>(button);
+    for (const BoxButton button : box.buttons) {
+        if (out.count < ButtonKinds) out.buttons[out.count++] = static_cast<std::int32_t>(button);
+    }
     return out;
 }
 
@@ -118,16 +121,15 @@ EM_ASYNC_JS(void, tarnib_attach, (const char* helpTitle, const char* helpText, i
                                    const void* helpButtons, int helpDefault, std::int32_t* layoutMoved,
                                    std::int32_t* holds, std::int32_t* newGameAsked,
                                    std::int32_t* fillCount, std::int32_t* fills, std::int32_t fillInts), {
+    // The page's states as the bits of holds.
+    const holdBits = ({ menuOpen, menuBar, hidden }) => (menuOpen ? 1 : 0) | (menuBar ? 2 : 0) | (hidden ? 4 : 0);
     tarnibPage.attach({
         keyDown: (code, ctrl) => _tarnib_key_down(code, ctrl ? 1 : 0) !== 0,
         keyTaken: () => _tarnib_key_taken() !== 0,
         boardSize: () => ({ columns: _tarnib_board_size(0), rows: _tarnib_board_size(1) }),
         helpBox: Module.tarnibBox(0, helpTitle, helpText, helpIcon, helpButtons, helpDefault),
-        holdsGame: ({ menuOpen, menuBar, hidden }) =>
-            _tarnib_holds_game((menuOpen ? 1 : 0) | (menuBar ? 2 : 0) | (hidden ? 4 : 0)) !== 0,
-        reportHolds: ({ menuOpen, menuBar, hidden }) => {
-            HEAP32[holds >> 2] = (menuOpen ? 1 : 0) | (menuBar ? 2 : 0) | (hidden ? 4 : 0);
-        },
+        holdsGame: (flags) => _tarnib_holds_game(holdBits(flags)) !== 0,
+        reportHolds: (flags) => { HEAP32[holds >> 2] = holdBits(flags); },
         askNewGame: () => { HEAP32[newGameAsked >> 2] = 1; },
         markLayoutMoved: () => { HEAP32[layoutMoved >> 2] = 1; },
         // The queue's memory never moves: the module's memory does not grow.

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
-import { browsers, serve, waitFor } from './harness.mjs';
+import { browsers, hangGuardMs, serve, waitFor } from './harness.mjs';
 import { clickMenu, dialog, dropToGameOver, focusedId, pressAlt, withGame } from './game.mjs';
 
 const axeSource = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -27,7 +27,7 @@ before(async () => { server = await serve(); });
 after(() => server.close());
 
 for (const name of browsers) {
-    describe(name, { timeout: 240000 }, () => {
+    describe(name, { timeout: hangGuardMs }, () => {
         test('axe finds nothing at play, in the menu bar\'s keyboard mode and in the help box', () =>
             withGame(name, server.url, {}, async ({ page }) => {
                 await assertNoViolations(page, 'at play');
@@ -55,7 +55,7 @@ for (const name of browsers) {
 }
 
 if (browsers.includes('chromium')) {
-    describe('chromium as a phone', { timeout: 120000 }, () => {
+    describe('chromium as a phone', { timeout: hangGuardMs }, () => {
         test('axe finds nothing on a phone, at play and with a menu open', () =>
             withGame('chromium', server.url, { width: 390, height: 844, phone: true }, async ({ page }) => {
                 await assertNoViolations(page, 'at play');

@@ -3,7 +3,7 @@
 // answers goes no further; Tab moves the focus between the panels only.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, serve, sleep, waitFor } from './harness.mjs';
+import { browsers, hangGuardMs, serve, sleep, waitFor } from './harness.mjs';
 import {
     assertGameGoesOn, blocks, dialog, dropToGameOver, focusedId, recordKeys, recordedKeys, score,
     withGame,
@@ -26,7 +26,7 @@ async function assertNewGame(page) {
 const leaked = async (page) => (await recordedKeys(page)).filter((event) => event.type === 'keydown');
 
 for (const name of browsers) {
-    describe(name, { timeout: 240000 }, () => {
+    describe(name, { timeout: hangGuardMs }, () => {
         const play = (body) => withGame(name, server.url, {}, body);
 
         test('Escape does not answer, Tab keeps to the buttons, Return takes the focused one', () =>

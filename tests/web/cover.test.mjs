@@ -6,7 +6,7 @@
 // finger's size there.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, serve, waitFor } from './harness.mjs';
+import { browsers, hangGuardMs, serve, waitFor } from './harness.mjs';
 import { dialog, withGame } from './game.mjs';
 
 const padButtons = ['#padLeft', '#padUp', '#padRight', '#padDown'];
@@ -53,7 +53,7 @@ before(async () => { server = await serve(); });
 after(() => server.close());
 
 if (browsers.includes('chromium')) {
-    describe('chromium as a phone', { timeout: 240000 }, () => {
+    describe('chromium as a phone', { timeout: hangGuardMs }, () => {
         for (const [width, height] of [[360, 640], [390, 844], [844, 390], [320, 568]]) {
             test(`at ${width} × ${height} no menu, box or line lies over the pad, played by taps to the end`, () =>
                 withGame('chromium', server.url, { width, height, phone: true }, async ({ page }) => {

@@ -5,7 +5,7 @@
 // finger's size, however small the fitted window.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, serve, waitFor } from './harness.mjs';
+import { browsers, hangGuardMs, serve, waitFor } from './harness.mjs';
 import { dialog, dropToGameOver, focusedId, startNewGame, withGame } from './game.mjs';
 
 let server;
@@ -37,7 +37,7 @@ const endings = {
 };
 
 for (const name of browsers) {
-    describe(name, { timeout: 240000 }, () => {
+    describe(name, { timeout: hangGuardMs }, () => {
         for (const [ending, { end, start }] of Object.entries(endings)) {
             test(`after ${ending} the keyboard reaches 开始新游戏 and ${start === ' ' ? 'Space' : start} starts a game`, () =>
                 withGame(name, server.url, {}, async ({ page }) => {
@@ -64,7 +64,7 @@ for (const name of browsers) {
 
 // Phone emulation is Chromium's only.
 if (browsers.includes('chromium')) {
-    describe('chromium as a phone', { timeout: 180000 }, () => {
+    describe('chromium as a phone', { timeout: hangGuardMs }, () => {
         for (const [width, height] of [[320, 568], [360, 640], [390, 844], [844, 390], [568, 320]]) {
             test(`the end line's button takes a finger and its text reads at ${width} × ${height}`, () =>
                 withGame('chromium', server.url, { width, height, phone: true }, async ({ page }) => {

@@ -4,7 +4,7 @@
 // drawn what the key did, not before the key reaches the game.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, serve, waitFor } from './harness.mjs';
+import { browsers, hangGuardMs, serve, waitFor } from './harness.mjs';
 import { withGame } from './game.mjs';
 
 let server;
@@ -40,7 +40,7 @@ async function assertShownBeforeSound(page, press) {
 }
 
 for (const name of browsers) {
-    describe(name, { timeout: 120000 }, () => {
+    describe(name, { timeout: hangGuardMs }, () => {
         test('the first key moves the piece before the sound starts', () =>
             withGame(name, server.url, {}, ({ page }) =>
                 assertShownBeforeSound(page, () => page.keyboard.press('ArrowLeft'))));
@@ -49,7 +49,7 @@ for (const name of browsers) {
 
 // Phone emulation is Chromium's only.
 if (browsers.includes('chromium')) {
-    describe('chromium as a phone', { timeout: 120000 }, () => {
+    describe('chromium as a phone', { timeout: hangGuardMs }, () => {
         test('the first tap on the pad moves the piece before the sound starts', () =>
             withGame('chromium', server.url, { width: 390, height: 844, phone: true }, ({ page }) =>
                 assertShownBeforeSound(page, () => page.tap('#padLeft'))));

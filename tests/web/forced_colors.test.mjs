@@ -4,7 +4,7 @@
 // and the menu bar's keyboard highlight and the focused item show an outline.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, readScreen, serve } from './harness.mjs';
+import { browsers, hangGuardMs, readScreen, serve } from './harness.mjs';
 import { pressAlt, withGame } from './game.mjs';
 
 let server;
@@ -47,7 +47,7 @@ const outlined = (page, selector) => page.$eval(selector, (element) => {
 });
 
 for (const name of browsers) {
-    describe(name, { timeout: 180000 }, () => {
+    describe(name, { timeout: hangGuardMs }, () => {
         for (const scheme of Object.keys(schemes)) {
             test(`in forced colours, ${scheme}, the panels keep their colour and frames and the menus show where the keyboard is`, () =>
                 withGame(name, server.url, forcedColors(name, scheme), async ({ page }) => {

@@ -23,6 +23,7 @@
 //   waitFor(condition, message)        polls until the condition holds
 //   caption                            the window's caption, as the build
 //                                      wrote it beside the site
+//   hangGuardMs                        the timeout of a group of tests
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
@@ -35,6 +36,10 @@ import { decodePng } from './png.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = process.env.TARNIB_SITE || path.join(root, 'build-web', 'site');
+// How long a group of tests may run before it counts as hung: long enough
+// for two loaded cores, since it guards against a hang and times nothing.
+export const hangGuardMs = 15 * 60 * 1000;
+
 export const caption = readFileSync(path.join(path.dirname(site), 'caption.txt'), 'utf8').trim();
 // The browsers a run covers: TARNIB_BROWSERS, else both.
 export const browsers = (process.env.TARNIB_BROWSERS || 'chromium firefox').split(/\s+/).filter(Boolean);

@@ -3,7 +3,7 @@
 // keyboard mode (Alt alone or F10, arrows, Escape, F1) as on the desktop.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, readBoard, serve, sleep, waitFor } from './harness.mjs';
+import { browsers, hangGuardMs, readBoard, serve, sleep, waitFor } from './harness.mjs';
 import {
     assertBoardStill, assertGameGoesOn, blocks, clickMenu, dialog, focusedId, pressAlt, recordKeys,
     recordedKeys, withGame,
@@ -47,7 +47,7 @@ const passes = {
 };
 
 for (const name of browsers) {
-    describe(name, { timeout: 180000 }, () => {
+    describe(name, { timeout: hangGuardMs }, () => {
         const play = (body) => withGame(name, server.url, {}, body);
 
         for (const [what, pass] of Object.entries(passes)) {

@@ -3,7 +3,7 @@
 // end of a game and the cell geometry, read back from the well's canvas.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, caption, cells, readBoard, serve, waitFor } from './harness.mjs';
+import { browsers, caption, cells, hangGuardMs, readBoard, serve, waitFor } from './harness.mjs';
 import {
     assertBoardStill, assertGameGoesOn, blocks, clickMenu, dialog, dropToGameOver, fallTimes,
     score, startNewGame, withGame,
@@ -19,7 +19,7 @@ before(async () => { server = await serve(); });
 after(() => server.close());
 
 for (const name of browsers) {
-    describe(name, { timeout: 180000 }, () => {
+    describe(name, { timeout: hangGuardMs }, () => {
         const play = (options, body) => withGame(name, server.url, options, body);
 
         test('the first piece appears at the top middle and falls a row every 0.4 s', () =>

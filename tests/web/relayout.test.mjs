@@ -5,7 +5,7 @@
 // with one-pixel frames, where a canvas left as it was would be resampled.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, serve, waitFor } from './harness.mjs';
+import { browsers, hangGuardMs, serve, waitFor } from './harness.mjs';
 import { blocks, withGame } from './game.mjs';
 import { assertShownExactly } from './shown.mjs';
 
@@ -64,7 +64,7 @@ before(async () => { server = await serve(); });
 after(() => server.close());
 
 if (browsers.includes('chromium')) {
-    describe('chromium, the layout changed mid-game', { timeout: 120000 }, () => {
+    describe('chromium, the layout changed mid-game', { timeout: hangGuardMs }, () => {
         test('a phone turned from portrait to landscape redraws every cell at the fitted size', () =>
             withGame('chromium', server.url, { width: 390, height: 844, phone: true }, async ({ page }) => {
                 await stackSomePieces(page);

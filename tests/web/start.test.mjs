@@ -9,7 +9,7 @@ import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
-import { browsers, caption, launch, readBoard, readScreen, serve, site, waitFor } from './harness.mjs';
+import { browsers, caption, hangGuardMs, launch, readBoard, readScreen, serve, site, waitFor } from './harness.mjs';
 
 const pageSources = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../hosts/web/page');
 
@@ -40,7 +40,7 @@ async function session(name, url, preload) {
 }
 
 for (const name of browsers) {
-    describe(name, { timeout: 120000 }, () => {
+    describe(name, { timeout: hangGuardMs }, () => {
         test('both panels are blue from the first frame, before the module has started', async () => {
             const server = await serve(site, { override: { 'tarnib.wasm': { delayMs: 4000 } } });
             const { page, close } = await session(name, server.url);

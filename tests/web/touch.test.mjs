@@ -5,7 +5,7 @@
 // put; and a desktop browser that shows no pad.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, caption, readBoard, serve, sleep, waitFor } from './harness.mjs';
+import { browsers, caption, hangGuardMs, readBoard, serve, sleep, waitFor } from './harness.mjs';
 import {
     assertBoardStill, assertGameGoesOn, blocks, dialog, dropToGameOver, startNewGame, withGame,
 } from './game.mjs';
@@ -59,7 +59,7 @@ after(() => server.close());
 
 // Phone emulation with touch is Chromium's only; Firefox's protocol has none.
 if (browsers.includes('chromium')) {
-    describe('chromium as a phone', { timeout: 180000 }, () => {
+    describe('chromium as a phone', { timeout: hangGuardMs }, () => {
         const phone = (width, height, body) =>
             withGame('chromium', server.url, { width, height, phone: true }, body);
 
@@ -327,7 +327,7 @@ if (browsers.includes('chromium')) {
 }
 
 for (const name of browsers) {
-    describe(name, { timeout: 120000 }, () => {
+    describe(name, { timeout: hangGuardMs }, () => {
         test('a desktop browser shows the window at its own size and no pad', () =>
             withGame(name, server.url, {}, async ({ page }) => {
                 assert.ok(!(await page.$eval('#touchPad', (pad) => pad.checkVisibility())));

@@ -5,7 +5,7 @@
 // canvases reach the screen pixel for pixel.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { browsers, serve } from './harness.mjs';
+import { browsers, hangGuardMs, serve } from './harness.mjs';
 import { assertGameGoesOn, withGame } from './game.mjs';
 import { assertShownExactly } from './shown.mjs';
 
@@ -31,7 +31,7 @@ const launched = (scale, width, height) =>
     ({ scale, width: Math.round(width / scale), height: Math.round(height / scale) });
 
 for (const name of browsers) {
-    describe(name, { timeout: 180000 }, () => {
+    describe(name, { timeout: hangGuardMs }, () => {
         for (const [scale, width, height] of zooms) {
             test(`at ${scale * 100} % in a ${width} × ${height} window the whole well is in view`, () =>
                 withGame(name, server.url, launched(scale, width, height), async ({ page }) => {

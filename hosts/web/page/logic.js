@@ -7,7 +7,6 @@ export let logic = {
     keyDown: () => false,
     keyTaken: () => true,
     boardSize: () => ({ columns: 0, rows: 0 }),
-    boxAnswer: () => null,
     holdsGame: () => false,
     reportHolds: () => {},
     askNewGame: () => {},
