@@ -6,7 +6,8 @@
 // control's rectangle is @control.left@, .top, .width and .height, its
 // interior's size .innerWidth and .innerHeight; @MenuBar@ is the menus'
 // markup.
-// @ModulePreloads@ names the page's modules given after the output.
+// @ModulePreloads@ names the page's modules given after the output. A
+// stylesheet loses its comments on the way.
 // Usage: fill_page TEMPLATE OUTPUT [MODULE...]
 
 #include <cstdio>
@@ -182,6 +183,32 @@ std::map<std::string, std::string> Values() {
     return values;
 }
 
+// A stylesheet as a first visit downloads it: its licence line, then its
+// rules without their comments and indentation. No rule of the page holds
+// "/*" inside a string.
+std::string Stripped(const std::string& css) {
+    std::string kept;
+    for (std::size_t at = 0;;) {
+        const auto open = css.find("/*", at);
+        kept.append(css, at, open == std::string::npos ? std::string::npos : open - at);
+        if (open == std::string::npos) break;
+        const auto close = css.find("*/", open + 2);
+        if (close == std::string::npos) break;
+        at = close + 2;
+    }
+    std::string out = "/* SPDX-License-Identifier: GPL-3.0-or-later */\n";
+    std::istringstream lines(kept);
+    for (std::string line; std::getline(lines, line);) {
+        const auto first = line.find_first_not_of(" \t");
+        if (first != std::string::npos) out += line.substr(first) + '\n';
+    }
+    return out;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,6 +248,7 @@ int main(int argc, char** argv) {
         at = close + 1;
     }
     out.append(page, at, std::string::npos);
+    if (EndsWith(argv[2], ".css")) out = Stripped(out);
     std::ofstream file(argv[2], std::ios::binary);
     file << out;
     if (!file.flush()) {
