@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the scripts that keep a log. A run starts its log empty and keeps
 # the last run's beside it as LOG.1, so a second run leaves the first one's
 # apt output readable.

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the scripts' tests: a copy of the scripts in a scratch tree, so
 # that their build folders and logs land there, and stand-ins on PATH for the
 # commands they run. Every package counts as installed, and CMake records its
