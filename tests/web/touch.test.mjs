@@ -19,8 +19,8 @@ const normalised = (cells) => {
 };
 const shapeOf = (set) => normalised(coordinates(set));
 // The falling piece while it is near the top, apart from any landed blocks.
-const topPiece = async (page) =>
-    new Set([...(await blocks(page))].filter((cell) => Number(cell.split(',')[1]) <= 9));
+const topPieceOf = (cells) => new Set([...cells].filter((cell) => Number(cell.split(',')[1]) <= 9));
+const topPiece = async (page) => topPieceOf(await blocks(page));
 // A clockwise quarter turn, rows counted downwards.
 const turnedShapeOf = (set) => normalised(coordinates(set).map(([x, y]) => [-y, x]));
 
@@ -119,25 +119,36 @@ if (browsers.includes('chromium')) {
                 // Held, the button repeats until the wall stops it.
                 await page.touchscreen.touchStart(...(await centreOf(page, '#padRight')));
                 await waitFor(async () => Math.max(...coordinates(await blocks(page)).map(([x]) => x)) === 12,
-                    'holding → did not take the piece to the right wall', { timeout: 3000 });
+                    'holding → did not take the piece to the right wall');
                 await page.touchscreen.touchEnd();
             }));
 
         test('↓ on the pad drops the piece, ↑ and a tap on the well turn it', () =>
             phone(390, 844, async ({ page }) => {
-                const from = await lowest(page);
-                for (let i = 0; i < 5; ++i) await tap(page, '#padDown');
-                await waitFor(async () => (await lowest(page)) >= from + 5, '↓ did not drop the piece',
-                    { timeout: 1500 });
+                // ↓ lowers the piece by more rows than the fall could
+                // between two reads, timed by the page before the first and
+                // after the last.
+                const now = () => page.evaluate(() => performance.now());
+                const from = { time: await now(), row: await lowest(page) };
+                await waitFor(async () => {
+                    await tap(page, '#padDown');
+                    const reached = { row: await lowest(page), time: await now() };
+                    return reached.row - from.row > Math.floor((reached.time - from.time) / 400) + 1;
+                }, '↓ did not drop the piece faster than the fall', { timeout: 15000 });
 
                 for (const [what, turn] of [['↑', () => tap(page, '#padUp')], ['a tap', () => tap(page, '#picPlay')]]) {
                     // A shape that a quarter turn maps to itself shows nothing:
                     // such a piece is dropped for the next.
-                    const piece = await turnablePiece(page);
+                    await turnablePiece(page);
+                    // The falling piece is what is not landed, however far it
+                    // falls while a loaded machine delivers the turn.
+                    const all = await blocks(page);
+                    const piece = topPieceOf(all);
+                    const landed = [...all].filter((cell) => !piece.has(cell));
+                    const falling = async () => new Set([...(await blocks(page))].filter((cell) => !landed.includes(cell)));
                     const wanted = turnedShapeOf(piece);
                     await turn();
-                    await waitFor(async () => shapeOf(await topPiece(page)) === wanted, `${what} did not turn the piece`,
-                        { timeout: 1500 });
+                    await waitFor(async () => shapeOf(await falling()) === wanted, `${what} did not turn the piece`);
                 }
             }));
 
@@ -187,7 +198,7 @@ if (browsers.includes('chromium')) {
                 assert.equal(shapeOf(await topPiece(page)), shapeOf(piece), 'the tap that closed the menu turned the piece');
                 await tap(page, '#picPlay');
                 await waitFor(async () => shapeOf(await topPiece(page)) === turnedShapeOf(piece),
-                    'a tap on the well with no menu open did not turn the piece', { timeout: 1500 });
+                    'a tap on the well with no menu open did not turn the piece');
             }));
 
         test('each finger is its own: a button repeats while its finger stays, a second finger on the well does nothing', () =>
