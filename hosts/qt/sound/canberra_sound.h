@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "hosts/qt/server_socket_watch.h"
-#include "hosts/qt/sound_server.h"
+#include "hosts/qt/sound/server_socket_watch.h"
+#include "hosts/qt/sound/sound_server.h"
 
 struct ca_context;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hosts/qt/canberra_sound.h"
+#include "hosts/qt/sound/canberra_sound.h"
 
 #include <canberra.h>
 #include <dlfcn.h>
