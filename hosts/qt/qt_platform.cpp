@@ -69,7 +69,10 @@ void QtPlatform::WaitForEvents(double deadline) {
 WindowHolds QtPlatform::Holds() const {
     if (!window_) return {};
     WindowHolds holds = window_->Holds();
-    holds.moving = windowSystem_ && windowSystem_->Moving();
+    if (windowSystem_) {
+        holds.moving = windowSystem_->Moving();
+        holds.hidden = holds.hidden || (window_->isVisible() && windowSystem_->Hidden());
+    }
     return holds;
 }
 

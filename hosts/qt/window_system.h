@@ -10,8 +10,8 @@ class QWidget;
 
 // What the portable host cannot learn through Qt: some window systems tell
 // it only in their own events. x11/ reads them on X11; a build without it
-// (TARNIB_X11=OFF) has none of this, and there a window manager's move
-// holds nothing, and its close request is lost under a modal box.
+// (TARNIB_X11=OFF) has none of this, and there a window manager's move or
+// roll-up holds nothing, and its close request is lost under a modal box.
 class WindowSystemWatch {
 public:
     virtual ~WindowSystemWatch() = default;
@@ -25,6 +25,8 @@ public:
 
     // The window manager moves the window, or shows its window menu.
     virtual bool Moving() const = 0;
+    // Rolled up into its title bar, or hidden where Qt thinks it shown.
+    virtual bool Hidden() const = 0;
 };
 
 // Why the X server of a DISPLAY value does not answer; nothing where it

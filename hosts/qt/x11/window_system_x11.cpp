@@ -10,20 +10,26 @@
 #include "hosts/qt/x11/display_visual.h"
 #include "hosts/qt/x11/stray_key_redirect.h"
 #include "hosts/qt/x11/window_manager_grab.h"
+#include "hosts/qt/x11/window_state_watch.h"
 
 namespace {
 
 class X11WindowWatch : public WindowSystemWatch {
 public:
     X11WindowWatch(const QWidget& window, std::function<void()> onClose)
-        : closeFilter_(window, std::move(onClose)), grab_(window), strayKeys_(window) {}
+        : closeFilter_(window, std::move(onClose)),
+          grab_(window),
+          strayKeys_(window),
+          state_(window) {}
 
     bool Moving() const override { return grab_.Held(); }
+    bool Hidden() const override { return state_.Hidden(); }
 
 private:
     CloseRequestFilter closeFilter_;
     WindowManagerGrab grab_;
     StrayKeyRedirect strayKeys_;
+    WindowStateWatch state_;
 };
 
 }  // namespace
