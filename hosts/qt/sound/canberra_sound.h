@@ -23,8 +23,12 @@ public:
     bool Play() override;
 
 private:
+    // A libcanberra error code.
+    int OpenWith(const char* driver, const char* device);
     void Close();
 
     ServerSocketWatch watch_;
     ca_context* context_ = nullptr;
+    bool throughAlsa_ = false;
+    bool toldOfMissingDriver_ = false;
 };
