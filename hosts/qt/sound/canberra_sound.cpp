@@ -69,7 +69,8 @@ bool CanberraSound::Open() {
     // Without libcanberra-pulse, which only a server's own desktop installs,
     // ALSA's pulse plugin carries the beep to the server instead: PulseAudio
     // brings the plugin, and PipeWire's server speaks its protocol too.
-    throughAlsa_ = ca.Loaded() && opened == CA_ERROR_NODRIVER;
+    // Once that failed, it is not tried again: ALSA complains at every try.
+    throughAlsa_ = ca.Loaded() && opened == CA_ERROR_NODRIVER && !alsaFailed_;
     if (throughAlsa_) opened = OpenWith("alsa", "pulse");
     if (opened != CA_SUCCESS) {
         Close();
@@ -112,8 +113,8 @@ bool CanberraSound::Play() {
     if (!played) {
         watch_.Lost();
         // The server's socket is there, but neither way reaches it.
-        if (throughAlsa_ && !toldOfMissingDriver_) {
-            toldOfMissingDriver_ = true;
+        if (throughAlsa_) {
+            alsaFailed_ = true;
             std::fputs(
                 "tarnib: the landing beep cannot reach the sound server; "
                 "installing libcanberra-pulse lets it\n",

@@ -30,5 +30,5 @@ private:
     ServerSocketWatch watch_;
     ca_context* context_ = nullptr;
     bool throughAlsa_ = false;
-    bool toldOfMissingDriver_ = false;
+    bool alsaFailed_ = false;
 };
