@@ -8,6 +8,7 @@
 #include "hosts/qt/window_system.h"
 #include "hosts/qt/x11/close_request_filter.h"
 #include "hosts/qt/x11/display_visual.h"
+#include "hosts/qt/x11/lost_server_message.h"
 #include "hosts/qt/x11/stray_key_redirect.h"
 #include "hosts/qt/x11/window_manager_grab.h"
 #include "hosts/qt/x11/window_state_watch.h"
@@ -30,6 +31,7 @@ private:
     WindowManagerGrab grab_;
     StrayKeyRedirect strayKeys_;
     WindowStateWatch state_;
+    LostServerMessage lostServer_;
 };
 
 }  // namespace
