@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "hosts/qt/window_system.h"
+#include "hosts/qt/x11/alt_click_filter.h"
 #include "hosts/qt/x11/close_request_filter.h"
 #include "hosts/qt/x11/display_visual.h"
 #include "hosts/qt/x11/lost_server_message.h"
@@ -21,7 +22,8 @@ public:
         : closeFilter_(window, std::move(onClose)),
           grab_(window),
           strayKeys_(window),
-          state_(window) {}
+          state_(window),
+          altClicks_(window) {}
 
     bool Moving() const override { return grab_.Held(); }
     bool Hidden() const override { return state_.Hidden(); }
@@ -32,6 +34,7 @@ private:
     StrayKeyRedirect strayKeys_;
     WindowStateWatch state_;
     LostServerMessage lostServer_;
+    AltClickFilter altClicks_;
 };
 
 }  // namespace
