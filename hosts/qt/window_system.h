@@ -9,9 +9,11 @@
 class QWidget;
 
 // What the portable host cannot learn through Qt: some window systems tell
-// it only in their own events. x11/ reads them on X11; a build without it
-// (TARNIB_X11=OFF) has none of this, and there a window manager's move or
-// roll-up holds nothing, and its close request is lost under a modal box.
+// it only in their own events. x11/ reads them on X11. A build without it
+// (TARNIB_X11=OFF) has none of this, and on X11 there a window manager's
+// move or roll-up holds nothing, its close request is lost under a modal
+// box, an Alt+click that openbox takes leaves the menu bar in its keyboard
+// mode, and a lost X server is told in Qt's words.
 class WindowSystemWatch {
 public:
     virtual ~WindowSystemWatch() = default;
