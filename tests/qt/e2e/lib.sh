@@ -41,6 +41,8 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     [[ -s $work/game.log ]] && sed 's/^/program: /' "$work/game.log" >&2
+    # The sound tests' server, whose last words may tell why.
+    [[ -s $work/pulseaudio.log ]] && tail -n 20 "$work/pulseaudio.log" | sed 's/^/pulseaudio: /' >&2
     exit 1
 }
 
