@@ -23,9 +23,9 @@ async function projectVersion() {
     return cmake.match(/^project\(\S+ VERSION (\S+)/m)[1];
 }
 
-// The caption the build gave the page.
+// The window's caption, which the build writes beside the site.
 async function builtTitle() {
-    return (await readFile(path.join(site, 'index.html'), 'utf8')).match(/<title>([^<]*)</)[1];
+    return (await readFile(path.join(path.dirname(site), 'caption.txt'), 'utf8')).trim();
 }
 
 // Every icon the start page and its manifest name.
