@@ -9,8 +9,10 @@
 // WebAssembly memory. Build the page first (scripts/web.sh build) and
 // install the test modules (npm ci in tests/web); the peer it installs
 // itself, into bench/peer/node_modules.
-// Usage: bench/web_bench.mjs [seconds] [starts] [rounds]
-// (20 s, 5 starts and 5 rounds of the processor time unless given)
+// Usage: bench/web_bench.mjs [seconds] [starts] [rounds] [side|alone]
+// (20 s, 5 starts and 5 rounds of the processor time unless given; the pages
+// of a round side by side, or alone, one after the other, as a player has
+// them, which takes as many times longer as there are pages)
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, readdirSync, readFileSync, mkdtempSync, mkdirSync, writeFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -20,7 +22,8 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { launch, serve, site, sleep, waitFor } from '../tests/web/harness.mjs';
 
-const [seconds = 20, starts = 5, rounds = 5] = process.argv.slice(2).map(Number);
+const [seconds = 20, starts = 5, rounds = 5] = process.argv.slice(2, 5).map(Number);
+const alone = process.argv[5] === 'alone';
 const peerSource = path.join(path.dirname(fileURLToPath(import.meta.url)), 'peer');
 
 const median = (values) => {
@@ -170,7 +173,7 @@ ${tunedDrawing("document.getElementById('picPlay')")}
 const settleSeconds = 5;
 
 // Percent of one core used by each page's whole browser, one fresh browser
-// per page, all running side by side; also the game's memory.
+// per page, all running side by side; also the game's memory if it is there.
 async function idleCpu(urls) {
     const sessions = {};
     try {
@@ -199,7 +202,7 @@ async function idleCpu(urls) {
             })());
         }
         const used = Object.fromEntries(await Promise.all(windows));
-        const memory = await sessions.game.page.evaluate(() =>
+        const memory = await sessions.game?.page.evaluate(() =>
             performance.getEntriesByName('tarnib-first-board').length && wasmMemory.buffer.byteLength);
         return { used, memory };
     } finally {
@@ -267,7 +270,17 @@ try {
     for (let round = 0; round < rounds; ++round) {
         const names = Object.keys(urls);
         if (round % 2) names.reverse();
-        results.push(await idleCpu(Object.fromEntries(names.map((name) => [name, urls[name]]))));
+        if (!alone) {
+            results.push(await idleCpu(Object.fromEntries(names.map((name) => [name, urls[name]]))));
+            continue;
+        }
+        const result = { used: {} };
+        for (const name of names) {
+            const { used, memory } = await idleCpu({ [name]: urls[name] });
+            Object.assign(result.used, used);
+            result.memory ??= memory;
+        }
+        results.push(result);
     }
     const above = (name) => results.map(({ used }) => used[name].all - used.empty.all);
     const whole = (name) => results.map(({ used }) => used[name].all);
@@ -277,7 +290,7 @@ try {
         return a.map((value, i) => value / b[i]);
     };
     console.log(`whole browser's processor over ${seconds} s untouched from ${settleSeconds} s after load (every process), ` +
-        `${rounds} rounds side by side, percent of one core`);
+        `${rounds} rounds ${alone ? 'of each page alone' : 'side by side'}, percent of one core`);
     console.log(`  ${'page'.padEnd(57)} ${'above the empty page'.padEnd(26)} whole tree`);
     const pageNames = {
         game: 'game (0.4 s a row)',
