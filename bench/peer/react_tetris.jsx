@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The peer's page: one game of react-tetris, started at the load and left
+// The peer's page: react-tetris, a game started at the load and left
 // alone. It steps by an interval of one second a row at its first level;
 // ?row=0.4 makes that 0.4 s, the game's own pace, since it has no setting.
 import React from 'react';
@@ -12,11 +12,21 @@ if (row) {
     window.setInterval = (handler, ms, ...rest) => setInterval(handler, ms * row, ...rest);
 }
 
-// The bench reads data-state to tell a game still played from a lost one.
+// Left alone it loses within 25 s at 0.4 s a row; a new game starts at
+// once, as a player would start one, so that a game always runs.
+function Again({ state, restart }) {
+    React.useEffect(() => {
+        if (state === 'LOST') restart();
+    }, [state, restart]);
+    return null;
+}
+
+// The bench reads data-state to tell a game still played from one that stopped.
 createRoot(document.getElementById('root')).render(
     <Tetris>
-        {({ HeldPiece, Gameboard, PieceQueue, points, linesCleared, state }) => (
+        {({ HeldPiece, Gameboard, PieceQueue, points, linesCleared, state, controller }) => (
             <div id="game" data-state={state}>
+                <Again state={state} restart={controller.restart} />
                 <HeldPiece />
                 <p>Points: {points}</p>
                 <p>Lines Cleared: {linesCleared}</p>

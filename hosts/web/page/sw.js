@@ -41,11 +41,6 @@ self.addEventListener('fetch', (event) => {
     if (request.method !== 'GET' || !request.url.startsWith(self.registration.scope)) return;
     const path = new URL(request.url).pathname;
     const asStart = path === new URL('index.html', self.registration.scope).pathname;
-    event.respondWith((async () => {
-        const cached = await caches.match(asStart ? startPage : request, { cacheName, ignoreSearch: true });
-        if (cached) return cached;
-        const response = await fetch(request);
-        if (response.ok) await (await caches.open(cacheName)).put(request, response.clone());
-        return response;
-    })());
+    event.respondWith((async () =>
+        (await caches.match(asStart ? startPage : request, { cacheName, ignoreSearch: true })) ?? fetch(request))());
 });
