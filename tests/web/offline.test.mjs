@@ -37,10 +37,14 @@ async function namedIcons() {
     return [...new Set([...links, ...manifest.icons.map((icon) => icon.src)])];
 }
 
-// A policy as strict as the page allows, Trusted Types included, on every
-// file as a host would send it.
-const strictPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; " +
-    "base-uri 'none'; require-trusted-types-for 'script'; trusted-types tarnib";
+// The line docs/web.md gives a site, and one as strict as the page allows,
+// both with Trusted Types; each on every file, as a host would send it.
+const policies = {
+    'the Content-Security-Policy that the docs give': "script-src 'self' 'wasm-unsafe-eval'; " +
+        "require-trusted-types-for 'script'; trusted-types tarnib",
+    'a strict Content-Security-Policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
+        "object-src 'none'; base-uri 'none'; require-trusted-types-for 'script'; trusted-types tarnib",
+};
 async function underPolicy(policy) {
     const override = {};
     for (const file of await readdir(site)) override[file] = { headers: { 'Content-Security-Policy': policy } };
@@ -173,16 +177,15 @@ for (const name of browsers) {
                 assert.equal((await cacheNames(page)).length, 1);
             }));
 
-        // Firefox without Trusted Types still keeps the rest of the policy.
-        test('under a strict Content-Security-Policy with Trusted Types the site still plays offline', async () => {
-            const override = await underPolicy(strictPolicy);
-            await onSubPath(name, async (session) => {
-                const { page, errors } = session;
-                assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
-                assert.deepEqual(errors, []);
-                await reloadOffline(session);
-            }, override);
-        });
+        // A Firefox without Trusted Types would still keep the rest of it.
+        for (const [what, policy] of Object.entries(policies)) {
+            test(`under ${what}, Trusted Types included, the site still plays offline`, async () => {
+                await onSubPath(name, async (session) => {
+                    assert.deepEqual(session.errors, []);
+                    await reloadOffline(session);
+                }, await underPolicy(policy));
+            });
+        }
 
         test('opened from disk, the page says in one line how to serve it', async () => {
             const session = await launch(name);
