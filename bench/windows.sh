@@ -37,8 +37,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-source "$root/tests/support/private_x.sh"
-start_private_x "$work" || { echo "Xvfb did not start" >&2; exit 1; }
+source "$root/tests/win32/x_server.sh"
+start_windows_x "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 # Wine's server in the foreground, kept between runs: its pid is known and
 # its start is not counted in the program's.
 wineserver -f -p &

@@ -67,10 +67,10 @@ for arch in "${architectures[@]}"; do
     # The host's own tests open its window, on an X server of their own.
     echo "== $arch: host suite under Wine" >>"$log"
     (
-        source "$here/../support/private_x.sh"
+        source "$here/x_server.sh"
         x_dir=$(mktemp -d)
         trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$x_dir"' EXIT
-        start_private_x "$x_dir" || exit 1
+        start_windows_x "$x_dir" || exit 1
         wine "$tests/win32_host_tests.exe" --gtest_brief=1
         status=$?
         wineserver -w

@@ -9,7 +9,7 @@ set -u
 program=$1
 screenshot=$2
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/../../support/private_x.sh"
+source "$here/../x_server.sh"
 source "$here/../../support/x_windows.sh"
 : "${WINEPREFIX:?no Wine prefix set}"
 # The caption, and with it the help box's title, as the logic's texts give it.
@@ -42,7 +42,7 @@ fail() {
 }
 
 start_x() {
-    start_private_x "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    start_windows_x "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 }
 
 # Starts the program on a fresh X server, gives its window the keyboard and
