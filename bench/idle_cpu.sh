@@ -16,6 +16,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DTARNIB_BENCH=ON \
     -DBUILD_TESTING=ON >/dev/null
 tarnib="$root/build/hosts/qt/tarnib"
+caption="$(cat "$root/build/caption.txt")"
 bare="$root/build-bench/bench/bare_widget"
 timer="$root/build-bench/bench/window_timer"
 tetrix=/usr/lib/x86_64-linux-gnu/qt5/examples/widgets/widgets/tetrix/tetrix
@@ -91,7 +92,7 @@ echo "$rounds rounds of ${seconds} s each, every thread counted, % of one core"
 for condition in no-server server; do
     [[ $condition == server ]] && start_sound
     for round in $(seq "$rounds"); do
-        measure tarnib Tarnib1.12 "$tarnib"
+        measure tarnib "$caption" "$tarnib"
         measure tetrix Tetrix "$tetrix"
         measure bare Bare "$bare"
         echo "$condition round $round: tarnib $(tail -n 1 "$work/$condition-tarnib")," \

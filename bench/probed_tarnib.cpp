@@ -13,6 +13,7 @@
 #include "hosts/qt/lazy_icon_style.h"
 #include "hosts/qt/qt_platform.h"
 #include "platform/host.h"
+#include "platform/logic.h"
 #include "playfield/state.h"
 
 namespace {

@@ -17,6 +17,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 shipped="$root/build/hosts/qt/tarnib"
 probe="$root/build-bench/bench/probed_tarnib"
 timer="$root/build-bench/bench/window_timer"
+caption="$(cat "$root/build/caption.txt")"
 
 work="$(mktemp -d)"
 xvfb_pid=
@@ -33,7 +34,7 @@ ticks_per_second="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 no_window() { echo "bench: $1 showed no window within 10 s" >&2; exit 1; }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
-focus() { xdotool windowfocus "$(xdotool search --name '^Tarnib1\.12$' | head -n 1)" 2>/dev/null; }
+focus() { xdotool windowfocus "$(xdotool search --name "^${caption//./\\.}\$" | head -n 1)" 2>/dev/null; }
 # The exit item of the file menu: the way a player leaves.
 leave() { xdotool key alt+f 2>/dev/null; sleep 0.3; xdotool key Return 2>/dev/null; }
 
@@ -42,7 +43,7 @@ echo "mode: $mode, $runs runs of ${seconds} s"
 : >"$work/start" >"$work/cpu" >"$work/rss"
 for run in $(seq "$runs"); do
     # A pixel of the playfield: the window is there and its board drawn.
-    read -r ms pid < <("$timer" Tarnib1.12 300 400 "$shipped" 2>/dev/null) || no_window tarnib
+    read -r ms pid < <("$timer" "$caption" 300 400 "$shipped" 2>/dev/null) || no_window tarnib
     [[ $mode == hold ]] && { focus; xdotool keydown Left 2>/dev/null; }
     # The first piece is drawn; let start-up's last work settle before counting.
     sleep 2
@@ -68,7 +69,7 @@ tetrix=/usr/lib/x86_64-linux-gnu/qt5/examples/widgets/widgets/tetrix/tetrix
 if [[ -x $tetrix ]]; then
     : >"$work/ours" >"$work/tetrix"
     for _ in $(seq $((runs * 3))); do
-        read -r ms pid < <("$timer" Tarnib1.12 -1 -1 "$shipped" 2>/dev/null) || no_window tarnib
+        read -r ms pid < <("$timer" "$caption" -1 -1 "$shipped" 2>/dev/null) || no_window tarnib
         echo "$ms" >>"$work/ours"
         kill "$pid"
         read -r ms pid < <("$timer" Tetrix -1 -1 "$tetrix" 2>/dev/null) || no_window tetrix
@@ -86,7 +87,7 @@ fi
 
 # Punctuality: a run of the probed program with a turn every 0.7 s, so that some
 # waits end by a key and some by their deadline.
-"$timer" Tarnib1.12 300 400 "$probe" >/dev/null 2>"$work/probe" || no_window "the probed program"
+"$timer" "$caption" 300 400 "$probe" >/dev/null 2>"$work/probe" || no_window "the probed program"
 focus
 for _ in $(seq $((seconds * 10 / 7))); do
     xdotool key Up 2>/dev/null

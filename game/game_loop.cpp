@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/game_loop.h"
 
-#include <string>
-
 #include "game/commands.h"
 #include "platform/host.h"
+#include "platform/logic.h"
 #include "playfield/board.h"
-#include "playfield/events.h"
+#include "playfield/event_processing.h"
 #include "playfield/preview.h"
 #include "playfield/rows.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
 #include "ui/boxes.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -23,10 +23,7 @@ std::int32_t PointsFor(std::int32_t rows) { return 100 + (rows - 1) * 500; }
 
 }  // namespace
 
-void ShowScore() {
-    // A non-negative number is written with one leading blank.
-    Host().SetScoreText("得分:" + std::string(Score >= 0 ? " " : "") + std::to_string(Score));
-}
+void ShowScore() { Host().SetScoreText(ScoreText(Score)); }
 
 void StartGame() {
     Score = 0;
@@ -96,7 +93,7 @@ bool EndOfGame() {
     Host().Beep();
     ProcessWindowEvents();
     const Box question = Score >= ScoreLimit ? ScoreLimitBox() : GameOverBox();
-    return Host().AskYesNo(question.title, question.text) == Answer::Yes;
+    return Host().ShowBox(question) == BoxButton::Yes;
 }
 
 void PlayUntilDeclined() {

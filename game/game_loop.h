@@ -6,13 +6,7 @@
 inline constexpr std::int32_t ScoreLimit = 1'000'000;
 inline constexpr double FallInterval = 0.4;
 
-// The program: shows the window and plays game after game. It never returns;
-// the program ends inside it or from the window.
-[[noreturn]] void Main();
-
-// Shows the window and plays games until the player declines another, then
-// returns, for a host that outlives its games (the page) and for tests.
-void PlayUntilDeclined();
+// Main and PlayUntilDeclined, the hosts' ways in, are in platform/logic.h.
 
 // The steps of a game, apart so that tests can drive each one.
 void StartGame();

@@ -7,13 +7,14 @@
 // the Linux desktop (hosts/qt), the Win32 API (hosts/win32) and the browser
 // through Emscripten (hosts/web); tests use a fake.
 //
-// Input goes the other way through the logic, never around it: a key-down
-// through KeyDown (game/input.h), a change of the panels' device pixels
-// through PanelsResized (playfield/redraw.h). What the window looks like and
-// what answers its boxes is described in ui/window.h and ui/boxes.h.
+// Input goes the other way, through the calls of platform/logic.h alone. What
+// the window looks like and what answers its boxes is described in
+// ui/window.h and ui/boxes.h.
 
 #include <cstdint>
 #include <string>
+
+#include "platform/box.h"
 
 // A drawing panel with a persistent image of its interior. Coordinates are
 // pixels from the interior's top-left; a rectangle runs from (x1, y1) up to,
@@ -28,8 +29,6 @@ public:
     virtual void FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                           std::int32_t color) = 0;
 };
-
-enum class Answer { Yes, No };
 
 // What the window is doing that may hold the game; HoldsGame (ui/window.h)
 // says which of these do. A modal box needs no flag: it runs inside the
@@ -76,9 +75,9 @@ public:
 
     virtual void Beep() = 0;
     virtual void SetScoreText(const std::string& text) = 0;
-    // Modal box with the question icon and the buttons Yes (the default) and
-    // No; what answers it is BoxAnswer's (ui/boxes.h).
-    virtual Answer AskYesNo(const std::string& title, const std::string& prompt) = 0;
+    // Shows the box modal, as described, until one of its buttons answers it
+    // (BoxAnswer, ui/boxes.h), and gives back that button.
+    virtual BoxButton ShowBox(const Box& box) = 0;
 
     virtual Panel& PlayPanel() = 0;
     virtual Panel& NextPanel() = 0;

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/board.h"
 
-#include "playfield/events.h"
+#include "playfield/event_processing.h"
 #include "playfield/redraw.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
 #include "ui/cell_drawing.h"
-
-bool BoxCellOccupied(std::int32_t c, std::int32_t r) { return PieceCells[RingMap(c, r)] == 1; }
 
 void InitBoard() {
     const BoardUnderConstruction building;

@@ -20,6 +20,3 @@ void RotatePiece();
 // Writes colour 1..3 (or 0 to take the piece out) under the piece's cells and
 // draws them.
 void DrawPiece(std::int32_t colour);
-
-// Whether box cell (c, r) of the falling piece is occupied.
-bool BoxCellOccupied(std::int32_t c, std::int32_t r);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/preview.h"
 
-#include "playfield/board.h"
+#include "playfield/shapes.h"
 #include "ui/cell_drawing.h"
 
 void DrawNextPiece(std::int32_t colour) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/redraw.h"
 
+#include "platform/logic.h"
 #include "playfield/preview.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"

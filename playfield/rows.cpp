@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "playfield/events.h"
+#include "playfield/event_processing.h"
 #include "ui/cell_drawing.h"
 
 namespace {

@@ -71,3 +71,5 @@ void FillRingMap() {
     RingMap(1, 2) = 5;
     RingMap(2, 2) = 4;
 }
+
+bool BoxCellOccupied(std::int32_t c, std::int32_t r) { return PieceCells[RingMap(c, r)] == 1; }

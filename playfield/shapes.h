@@ -15,3 +15,6 @@ void TurnCounterClockwise();
 
 // Writes the ring places of the 3x3 box into RingMap.
 void FillRingMap();
+
+// Whether box cell (c, r) of the falling piece is occupied.
+bool BoxCellOccupied(std::int32_t c, std::int32_t r);

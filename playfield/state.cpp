@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/state.h"
 
+#include "platform/logic.h"
+
 void Grid::Resize(std::int32_t width, std::int32_t height, std::int32_t fill) {
     width_ = width;
-    height_ = height;
     cells_.assign(static_cast<std::size_t>(Stride() * (height + 3)), fill);
 }
 
@@ -23,3 +24,7 @@ std::int32_t RowsCleared = 0;
 std::int32_t CurShape = 0;
 std::int32_t NextShape = 0;
 std::int32_t PieceColor = 1;
+
+std::int32_t PlayfieldColumns() { return BoardWidth; }
+
+std::int32_t PlayfieldRows() { return BoardHeight; }

@@ -40,7 +40,6 @@ private:
     std::int32_t Stride() const { return width_ + 4; }
 
     std::int32_t width_ = 0;
-    std::int32_t height_ = 0;
     std::vector<std::int32_t> cells_;
 };
 

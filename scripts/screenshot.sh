@@ -8,6 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 program="${1:-$root/build/hosts/qt/tarnib}"
 output="${2:-$root/docs/screenshot.png}"
+caption="$(cat "$root/build/caption.txt")"
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -30,7 +31,7 @@ sleep 1
 xsetroot -solid '#3a4a5a'
 QT_QPA_PLATFORM=xcb "$program" >"$work/game.log" 2>&1 &
 pids+=($!)
-window=$(xdotool search --sync --name '^Tarnib1\.12$' | head -1)
+window=$(xdotool search --sync --name "^${caption//./\\.}\$" | head -1)
 xdotool windowactivate --sync "$window"
 sleep 0.5
 

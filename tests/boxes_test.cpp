@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/texts.h"
-
 namespace {
 
 using Input = BoxInput;
@@ -45,20 +43,6 @@ TEST(BoxesTest, HelpBoxClosesWithOkReturnEscapeOrItsCloseButton) {
         EXPECT_EQ(BoxAnswer(help, input, Button::Ok), Button::Ok) << static_cast<int>(input);
     }
     EXPECT_EQ(BoxAnswer(help, Input::Arrow, Button::Ok), std::nullopt);
-}
-
-TEST(BoxesTest, BoxesCarryTheirTextsAndYesIsTheQuestionsDefault) {
-    const Box help = HelpBox();
-    EXPECT_EQ(help.title, Caption);
-    EXPECT_EQ(help.text, HelpText());
-    EXPECT_EQ(help.buttons, std::vector<Button>{Button::Ok});
-    const Box over = GameOverBox();
-    EXPECT_EQ(over.title, GameOverTitle);
-    EXPECT_EQ(over.text, GameOverPrompt);
-    EXPECT_EQ(over.buttons, (std::vector<Button>{Button::Yes, Button::No}));
-    EXPECT_EQ(over.defaultButton, Button::Yes);
-    EXPECT_EQ(ScoreLimitBox().title, ScoreLimitTitle);
-    EXPECT_EQ(ButtonCaption(Button::No), NoButtonCaption);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/commands.h"
+#include "platform/logic.h"
 #include "playfield/board.h"
 #include "playfield/shapes.h"
 #include "playfield/state.h"
@@ -204,12 +205,12 @@ TEST_F(GameLoopTest, PieceThatDoesNotFitAtTheTopEndsTheGameDrawnOverTheStack) {
     EXPECT_FALSE(SpawnPiece());
     const std::int32_t colour = PieceColor;
     const int beeps = host->beeps;
-    host->AnswerNext(Answer::Yes);
+    host->AnswerNext(BoxButton::Yes);
     EXPECT_TRUE(EndOfGame());
     EXPECT_EQ(host->beeps, beeps + 1);
     ASSERT_EQ(host->questions.size(), 1u);
     EXPECT_EQ(host->questions[0].title, "游戏结束");
-    EXPECT_EQ(host->questions[0].prompt, "您是否继续玩游戏？");
+    EXPECT_EQ(host->questions[0].text, "您是否继续玩游戏？");
     for (int r = 0; r <= 2; ++r) {
         for (int c = 0; c <= 2; ++c) {
             if (BoxCellOccupied(c, r)) {
@@ -244,7 +245,7 @@ TEST_F(GameLoopTest, NewGameRebuildsTheBoardAndReseedsFromTheClock) {
 // same entry plays again.
 TEST(WholeGameTest, PlaysUntilDeclinedThenReturnsAndCanPlayAgain) {
     FakeHost host;
-    host->AnswerNext(Answer::Yes);
+    host->AnswerNext(BoxButton::Yes);
     PlayUntilDeclined();
     EXPECT_EQ(host->questions.size(), 2u);
     const double firstEnd = host->now;
@@ -258,13 +259,13 @@ TEST(WholeGameTest, PlaysUntilDeclinedThenReturnsAndCanPlayAgain) {
 // fresh game and No ends the program.
 TEST(WholeGameTest, PlaysUntilTheStackIsFullThenAsksAgainAfterYesAndEndsOnNo) {
     FakeHost host;
-    host->AnswerNext(Answer::Yes);
+    host->AnswerNext(BoxButton::Yes);
     EXPECT_THROW(Main(), ProgramEnded);
     EXPECT_EQ(host->windowsShown, 1);
     ASSERT_EQ(host->questions.size(), 2u);
     for (const auto& question : host->questions) {
         EXPECT_EQ(question.title, "游戏结束");
-        EXPECT_EQ(question.prompt, "您是否继续玩游戏？");
+        EXPECT_EQ(question.text, "您是否继续玩游戏？");
     }
     EXPECT_EQ(host->labels.front(), "得分: 0");
     // Pieces fell for a while: every landing beeps, and so does each end.

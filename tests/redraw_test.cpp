@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_loop.h"
+#include "platform/logic.h"
 #include "playfield/board.h"
 #include "playfield/rows.h"
 #include "playfield/shapes.h"

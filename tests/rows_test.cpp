@@ -85,9 +85,9 @@ TEST_F(RowsTest, RowsCompletedByAFallAreRemovedInANestedCall) {
     EXPECT_EQ(Clear(Bottom({"11111.......", "222222222222", ".....3333333"})), 2);
     EXPECT_EQ(BoardAscii(), Joined(Bottom({})));
     // A removed row, the group's fall, and the row the fall completed.
-    EXPECT_EQ(shown, (std::vector<std::string>{Joined(Bottom({"11111.......", ".....3333333"})),
-                                               Joined(Bottom({"111113333333"})),
-                                               Joined(Bottom({}))}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{Joined(Bottom({"11111.......", ".....3333333"})),
+                                        Joined(Bottom({"111113333333"})), Joined(Bottom({}))}));
 }
 
 TEST_F(RowsTest, GroupsFallOneAtATimeAndFallOnTogetherOnceTheyTouch) {
@@ -224,12 +224,12 @@ TEST_F(LandingTest, ReachingOrPassingTheScoreLimitEndsTheGame) {
         EXPECT_FALSE(Land());
         EXPECT_EQ(Score, start + 100);  // never cut back to the limit
         EXPECT_EQ(host->labels.back(), "得分: " + std::to_string(start + 100));
-        host->AnswerNext(Answer::No);
+        host->AnswerNext(BoxButton::No);
         EXPECT_FALSE(EndOfGame());
         EXPECT_EQ(host->beeps, beeps + 2);
         ASSERT_FALSE(host->questions.empty());
         EXPECT_EQ(host->questions.back().title, "令人惊叹的得分！");
-        EXPECT_EQ(host->questions.back().prompt, "您是否重新开始玩游戏？");
+        EXPECT_EQ(host->questions.back().text, "您是否重新开始玩游戏？");
     }
 }
 

@@ -25,7 +25,8 @@ TEST(TextsTest, HelpIsSevenLinesJoinedByLineFeedsAlone) {
     const auto lines = Lines(help);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_TRUE(lines[4].empty());
-    for (int key = 1; key <= 3; ++key) EXPECT_EQ(lines[key].rfind(std::to_string(key) + ".", 0), 0u);
+    for (int key = 1; key <= 3; ++key)
+        EXPECT_EQ(lines[key].rfind(std::to_string(key) + ".", 0), 0u);
     EXPECT_NE(lines[6].find(ProjectHomepage), std::string::npos);
 }
 

@@ -6,21 +6,9 @@
 // answers the same keys and buttons everywhere.
 
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
-enum class BoxButton { Ok, Yes, No };
-enum class BoxIcon { Question };
-
-struct Box {
-    std::string title;
-    // Lines joined by "\n" alone.
-    std::string text;
-    BoxIcon icon;
-    std::vector<BoxButton> buttons;
-    BoxButton defaultButton;
-};
+#include "platform/box.h"
 
 // The key help, titled with the window's caption, and the two end-of-game
 // questions: the stack reached the top, or the score reached its limit.

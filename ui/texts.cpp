@@ -14,3 +14,8 @@ std::string HelpText() {
                "联系：") +
            std::string(ProjectHomepage);
 }
+
+std::string ScoreText(std::int32_t score) {
+    // A non-negative number is written with one leading blank.
+    return std::string(ScorePrefix) + (score >= 0 ? " " : "") + std::to_string(score);
+}

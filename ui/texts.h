@@ -6,6 +6,7 @@
 // readers announce. Hosts lay them out; none writes its own copy. An '&' marks
 // the access key that follows it, as both desktop toolkits write it.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ inline constexpr std::string_view FileMenuCaption = "文件(&F)";
 inline constexpr std::string_view ExitItemCaption = "退出";
 inline constexpr std::string_view HelpMenuCaption = "帮助(&H)";
 inline constexpr std::string_view TopicItemCaption = "操作提示";
+
+// The score label: the prefix, then the number.
+inline constexpr std::string_view ScorePrefix = "得分:";
 
 inline constexpr std::string_view OkButtonCaption = "确定";
 inline constexpr std::string_view YesButtonCaption = "是(&Y)";
@@ -42,3 +46,6 @@ inline constexpr std::string_view DownButtonName = "下移";
 
 // The keys and the credits, one line break between lines and none at the end.
 std::string HelpText();
+
+// What the score label shows for a score.
+std::string ScoreText(std::int32_t score);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hosts/qt/key_codes.h"
 
-#include "game/input.h"
+#include "platform/logic.h"
 
 namespace {
 
@@ -176,7 +176,6 @@ int QtKey(std::int16_t virtualKey) {
 }
 
 void LatchKey(int key, Qt::KeyboardModifiers modifiers) {
-    KeyDown(VirtualKeyCode(key, modifiers), {.shift = modifiers.testFlag(Qt::ShiftModifier),
-                                             .ctrl = modifiers.testFlag(Qt::ControlModifier),
-                                             .alt = modifiers.testFlag(Qt::AltModifier)});
+    KeyDown(VirtualKeyCode(key, modifiers), modifiers.testFlag(Qt::ControlModifier),
+            MenuShortcuts::Offered);
 }

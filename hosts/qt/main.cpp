@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
-#include "game/game_loop.h"
 #include "hosts/qt/broken_pipe.h"
 #include "hosts/qt/command_line.h"
 #include "hosts/qt/display_error.h"
 #include "hosts/qt/lazy_icon_style.h"
 #include "hosts/qt/qt_platform.h"
 #include "platform/host.h"
+#include "platform/logic.h"
 
 // The game runs its own loop and pumps Qt's events from there.
 int main(int argc, char* argv[]) {

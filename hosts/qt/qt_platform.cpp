@@ -17,7 +17,7 @@
 #include "hosts/qt/main_window.h"
 #include "hosts/qt/stray_key_redirect.h"
 #include "hosts/qt/window_manager_grab.h"
-#include "playfield/redraw.h"
+#include "platform/logic.h"
 
 namespace {
 
@@ -102,14 +102,7 @@ void QtPlatform::SetScoreText(const std::string& text) {
     Window().ScoreLabel().setText(QString::fromStdString(text));
 }
 
-// The seam passes the question's words; its buttons and what answers them
-// are those of every end-of-game question.
-Answer QtPlatform::AskYesNo(const std::string& title, const std::string& prompt) {
-    Box question = GameOverBox();
-    question.title = title;
-    question.text = prompt;
-    return BoxDialog(question, &Window()).Ask() == BoxButton::Yes ? Answer::Yes : Answer::No;
-}
+BoxButton QtPlatform::ShowBox(const Box& box) { return BoxDialog(box, &Window()).Ask(); }
 
 Panel& QtPlatform::PlayPanel() { return Window().PlayPanel(); }
 

@@ -30,7 +30,7 @@ public:
     double Random() override;
     void Beep() override;
     void SetScoreText(const std::string& text) override;
-    Answer AskYesNo(const std::string& title, const std::string& prompt) override;
+    BoxButton ShowBox(const Box& box) override;
     Panel& PlayPanel() override;
     Panel& NextPanel() override;
     [[noreturn]] void EndProgram() override;

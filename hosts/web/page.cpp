@@ -3,8 +3,7 @@
 
 #include <emscripten.h>
 
-#include "game/input.h"
-#include "playfield/state.h"
+#include "platform/logic.h"
 #include "ui/boxes.h"
 
 namespace {
@@ -42,15 +41,15 @@ const Box& BoxOf(std::int32_t box) {
 // The page's calls into the logic, made while the game waits.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int tarnib_key_down(std::int32_t code, int shift, int ctrl, int alt) {
-    return KeyDown(code, {shift != 0, ctrl != 0, alt != 0}) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int tarnib_key_down(std::int32_t code, int ctrl) {
+    return KeyDown(code, ctrl != 0, MenuShortcuts::Offered) ? 1 : 0;
 }
 
 // Whether the game has taken the last key from the latch.
-EMSCRIPTEN_KEEPALIVE int tarnib_key_taken() { return LastKey == 0 ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int tarnib_key_taken() { return KeyWaiting() ? 0 : 1; }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t tarnib_board_size(int rows) {
-    return rows != 0 ? BoardHeight : BoardWidth;
+    return rows != 0 ? PlayfieldRows() : PlayfieldColumns();
 }
 
 // The button an input on a box chooses, or -1: box 0 is the help box and 1
@@ -71,8 +70,7 @@ EM_ASYNC_JS(void, tarnib_attach, (const char* caption, const char* helpText, std
     const inputs = ['click', 'accessKey', 'return', 'escape', 'arrow', 'closeButton'];
     const buttons = ['ok', 'yes', 'no'];
     tarnibPage.attach(UTF8ToString(caption), UTF8ToString(helpText), {
-        keyDown: (code, { shiftKey, ctrlKey, altKey }) =>
-            _tarnib_key_down(code, shiftKey ? 1 : 0, ctrlKey ? 1 : 0, altKey ? 1 : 0) !== 0,
+        keyDown: (code, { ctrlKey }) => _tarnib_key_down(code, ctrlKey ? 1 : 0) !== 0,
         keyTaken: () => _tarnib_key_taken() !== 0,
         boardSize: () => ({ columns: _tarnib_board_size(0), rows: _tarnib_board_size(1) }),
         boxAnswer: (box, input, target) => {

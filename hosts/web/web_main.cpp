@@ -3,9 +3,9 @@
 
 #include <csetjmp>
 
-#include "game/game_loop.h"
 #include "hosts/web/web_platform.h"
 #include "platform/host.h"
+#include "platform/logic.h"
 
 namespace {
 

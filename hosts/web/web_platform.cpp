@@ -9,7 +9,7 @@
 
 #include "hosts/web/page.h"
 #include "hosts/web/web_main.h"
-#include "playfield/redraw.h"
+#include "platform/logic.h"
 #include "ui/boxes.h"
 
 void WebPlatform::ShowMainWindow() {
@@ -62,8 +62,8 @@ void WebPlatform::Beep() { page::Beep(); }
 
 void WebPlatform::SetScoreText(const std::string& text) { page::SetScoreText(text.c_str()); }
 
-Answer WebPlatform::AskYesNo(const std::string& title, const std::string& prompt) {
-    return page::AskYesNo(title.c_str(), prompt.c_str()) ? Answer::Yes : Answer::No;
+BoxButton WebPlatform::ShowBox(const Box& box) {
+    return page::AskYesNo(box.title.c_str(), box.text.c_str()) ? BoxButton::Yes : BoxButton::No;
 }
 
 Panel& WebPlatform::PlayPanel() { return play_; }

@@ -20,7 +20,7 @@ public:
     double Random() override;
     void Beep() override;
     void SetScoreText(const std::string& text) override;
-    Answer AskYesNo(const std::string& title, const std::string& prompt) override;
+    BoxButton ShowBox(const Box& box) override;
     Panel& PlayPanel() override;
     Panel& NextPanel() override;
     // A page cannot close its tab: the game stops where it stands, and a

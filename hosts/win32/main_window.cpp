@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hosts/win32/main_window.h"
 
-#include "game/input.h"
 #include "hosts/win32/dpi.h"
 #include "hosts/win32/message_box.h"
 #include "hosts/win32/score_font.h"
 #include "hosts/win32/wide_text.h"
-#include "playfield/redraw.h"
+#include "platform/logic.h"
 #include "ui/boxes.h"
 #include "ui/texts.h"
 #include "ui/window.h"
@@ -124,9 +123,8 @@ void MainWindow::HandlePendingMessages() {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if ((message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
             (message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd))) {
-            KeyDown(static_cast<std::int32_t>(message.wParam), {.shift = GetKeyState(VK_SHIFT) < 0,
-                                                                .ctrl = GetKeyState(VK_CONTROL) < 0,
-                                                                .alt = GetKeyState(VK_MENU) < 0});
+            KeyDown(static_cast<std::int32_t>(message.wParam), GetKeyState(VK_CONTROL) < 0,
+                    MenuShortcuts::None);
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);

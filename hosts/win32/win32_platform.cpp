@@ -30,13 +30,7 @@ void Win32Platform::Beep() { MessageBeep(MB_OK); }
 
 void Win32Platform::SetScoreText(const std::string& text) { Window().SetScoreText(Wide(text)); }
 
-// The logic's question with the texts it asks in.
-Answer Win32Platform::AskYesNo(const std::string& title, const std::string& prompt) {
-    Box question = GameOverBox();
-    question.title = title;
-    question.text = prompt;
-    return ShowBox(Window().Handle(), question) == BoxButton::Yes ? Answer::Yes : Answer::No;
-}
+BoxButton Win32Platform::ShowBox(const Box& box) { return ::ShowBox(Window().Handle(), box); }
 
 Panel& Win32Platform::PlayPanel() { return Window().PlayPanel(); }
 

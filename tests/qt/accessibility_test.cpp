@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hosts/qt/qt_platform.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ TEST_F(AccessibilityTest, EveryPartHasItsRoleAndAChineseNameAndDescription) {
         const char* name;
         const char* description;
     } cases[] = {
-        {"frmTarnib", QAccessible::Window, "Tarnib1.12", "方块游戏窗口"},
+        // The caption literal is null-terminated.
+        {"frmTarnib", QAccessible::Window, Caption.data(), "方块游戏窗口"},
         {"picPlay", QAccessible::Graphic, "游戏区", "方块在此落下并堆积"},
         {"picNext", QAccessible::Graphic, "下一个方块", "预览随后落下的方块"},
         {"lblFenShu", QAccessible::StaticText, "得分: 0", "当前得分"},

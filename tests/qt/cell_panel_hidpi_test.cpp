@@ -128,9 +128,9 @@ TEST_F(CellPanelHiDpiTest, EveryDevicePixelOfThePanelsIsPaintedAndTheirFrameIsWh
     for (CellPanel* panel : {&window.NextPanel(), &window.PlayPanel()}) {
         SCOPED_TRACE(panel->objectName().toStdString());
         const QRectF logical(panel->mapTo(&window, QPoint()), panel->size());
-        const QRect device(QPoint(qRound(logical.left() * ratio), qRound(logical.top() * ratio)),
-                           QPoint(qRound(logical.right() * ratio) - 1,
-                                  qRound(logical.bottom() * ratio) - 1));
+        const QRect device(
+            QPoint(qRound(logical.left() * ratio), qRound(logical.top() * ratio)),
+            QPoint(qRound(logical.right() * ratio) - 1, qRound(logical.bottom() * ratio) - 1));
         const QRect visible = device & screen.rect();
         int unpainted = 0;
         for (int y = visible.top() - 1; y <= visible.bottom() + 1; ++y) {

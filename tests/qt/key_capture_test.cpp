@@ -9,10 +9,10 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "playfield/state.h"
 #include "hosts/qt/cell_panel.h"
 #include "hosts/qt/main_window.h"
 #include "modal_box.h"
+#include "playfield/state.h"
 #include "ui/window.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "modal_box.h"
 #include "hosts/qt/cell_panel.h"
+#include "modal_box.h"
 #include "ui/texts.h"
 
 namespace {
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(MainWindowTest, HasItsCaptionNameAndIcon) {
     EXPECT_EQ(window.objectName(), "frmTarnib");
-    EXPECT_EQ(window.windowTitle(), "Tarnib1.12");
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8(Caption.data(), Caption.size()));
     const QList<QSize> sizes = window.windowIcon().availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));

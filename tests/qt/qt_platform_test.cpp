@@ -16,8 +16,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "modal_box.h"
 #include "hosts/qt/cell_panel.h"
+#include "modal_box.h"
+#include "ui/boxes.h"
 #include "ui/window.h"
 
 namespace {
@@ -155,7 +156,7 @@ TEST_F(QtPlatformTest, MenusKeyboardModeAndMinimisingAreReportedAsHolds) {
 
 // Only the buttons answer: Escape and a close request leave the box open,
 // so every case but the last ends with a key that answers.
-TEST_F(QtPlatformTest, AskYesNoAnswersOnlyByItsButtons) {
+TEST_F(QtPlatformTest, QuestionIsAnsweredOnlyByItsButtons) {
     const auto focused = [](QMessageBox& box) -> QWidget* {
         return box.focusWidget() != nullptr ? box.focusWidget() : box.defaultButton();
     };
@@ -163,38 +164,38 @@ TEST_F(QtPlatformTest, AskYesNoAnswersOnlyByItsButtons) {
     const struct {
         const char* how;
         std::function<void(QMessageBox&)> answer;
-        Answer expected;
+        BoxButton expected;
     } cases[] = {
-        {"Return", [&](QMessageBox& box) { press(box, Qt::Key_Return); }, Answer::Yes},
-        {"n", [&](QMessageBox& box) { press(box, Qt::Key_N); }, Answer::No},
+        {"Return", [&](QMessageBox& box) { press(box, Qt::Key_Return); }, BoxButton::Yes},
+        {"n", [&](QMessageBox& box) { press(box, Qt::Key_N); }, BoxButton::No},
         {"Tab, then Return",
          [&](QMessageBox& box) {
              press(box, Qt::Key_Tab);
              press(box, Qt::Key_Return);
          },
-         Answer::No},
+         BoxButton::No},
         // An arrow still held for the game would otherwise walk to No.
         {"arrows, then Return",
          [&](QMessageBox& box) {
              press(box, Qt::Key_Right);
              press(box, Qt::Key_Return);
          },
-         Answer::Yes},
+         BoxButton::Yes},
         {"Escape, then Return",
          [&](QMessageBox& box) {
              press(box, Qt::Key_Escape);
              EXPECT_TRUE(box.isVisible());
              press(box, Qt::Key_Return);
          },
-         Answer::Yes},
+         BoxButton::Yes},
         {"close request, then n",
          [&](QMessageBox& box) {
              EXPECT_FALSE(box.close());
              EXPECT_TRUE(box.isVisible());
              press(box, Qt::Key_N);
          },
-         Answer::No},
-        {"click No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, Answer::No},
+         BoxButton::No},
+        {"click No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, BoxButton::No},
     };
     for (const auto& c : cases) {
         OnNextMessageBox([&](QMessageBox& box) {
@@ -209,7 +210,7 @@ TEST_F(QtPlatformTest, AskYesNoAnswersOnlyByItsButtons) {
             EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
             c.answer(box);
         });
-        EXPECT_EQ(platform.AskYesNo("游戏结束", "您是否继续玩游戏？"), c.expected) << c.how;
+        EXPECT_EQ(platform.ShowBox(GameOverBox()), c.expected) << c.how;
     }
 }
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/input.h"
 #include "platform/host.h"
+#include "platform/logic.h"
 #include "playfield/state.h"
 #include "ui/window.h"
 
@@ -59,7 +59,7 @@ void FakePlatform::DeliverDueKeys() {
     ++eventProcessings;
     // Every key event overwrites the latch, so of several only the last counts.
     while (!keys_.empty() && keys_.front().time <= now) {
-        KeyDown(keys_.front().code);
+        KeyDown(keys_.front().code, false, MenuShortcuts::Offered);
         keys_.pop_front();
     }
     seenHold_ = nullptr;
@@ -99,10 +99,10 @@ void FakePlatform::Reseed(float seed) { random_.Reseed(seed); }
 
 double FakePlatform::Random() { return random_.Next(); }
 
-Answer FakePlatform::AskYesNo(const std::string& title, const std::string& prompt) {
-    questions.push_back({title, prompt});
-    if (answers.empty()) return Answer::No;
-    const Answer answer = answers.front();
+BoxButton FakePlatform::ShowBox(const Box& box) {
+    questions.push_back(box);
+    if (answers.empty()) return BoxButton::No;
+    const BoxButton answer = answers.front();
     answers.pop_front();
     return answer;
 }

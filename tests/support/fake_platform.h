@@ -62,7 +62,7 @@ public:
     double Random() override;
     void Beep() override { ++beeps; }
     void SetScoreText(const std::string& text) override { labels.push_back(text); }
-    Answer AskYesNo(const std::string& title, const std::string& prompt) override;
+    BoxButton ShowBox(const Box& box) override;
     Panel& PlayPanel() override { return play; }
     Panel& NextPanel() override { return next; }
     [[noreturn]] void EndProgram() override { throw ProgramEnded{}; }
@@ -71,8 +71,8 @@ public:
     void PressKeyNow(std::int16_t code) { PressKey(now, code); }
     // The window holds the game from start to end, as holds says.
     void Hold(double start, double end, WindowHolds holds);
-    // Answers for the coming question boxes; without one the answer is No.
-    void AnswerNext(Answer answer) { answers.push_back(answer); }
+    // Answers for the coming boxes; without one the answer is No.
+    void AnswerNext(BoxButton answer) { answers.push_back(answer); }
 
     double now = StartTime;
     FakePanel play;
@@ -81,12 +81,9 @@ public:
     int beeps = 0;
     int eventProcessings = 0;
     std::vector<std::string> labels;
-    struct Question {
-        std::string title;
-        std::string prompt;
-    };
-    std::vector<Question> questions;
-    std::deque<Answer> answers;
+    // Every box shown, in order.
+    std::vector<Box> questions;
+    std::deque<BoxButton> answers;
     // Runs at every event processing, after keys were delivered.
     std::function<void()> onEvents;
 

@@ -53,7 +53,8 @@ TEST_F(Win32HostTest, KeyDownsReachTheLatchWhereverTheyAreSent) {
         {L"picNext", WM_KEYDOWN, 'A', 0, 65},
         // An automatic repeat has bit 30 set: it counts like a first press.
         {L"picPlay", WM_KEYDOWN, VK_DOWN, 1 << 30, 40},
-        {nullptr, WM_KEYDOWN, VK_F1, 0, 0},
+        // The menus offer no shortcuts here: F1 is a key like any other.
+        {nullptr, WM_KEYDOWN, VK_F1, 0, 112},
     };
     for (const Case& c : cases) {
         LastKey = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/game_loop.h"
+#include "platform/logic.h"
 #include "playfield/rows.h"
 #include "playfield/state.h"
 #include "support/board_ascii.h"

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "game/game_loop.h"
-#include "platform/host.h"
 #include "hosts/qt/qt_platform.h"
+#include "platform/host.h"
 #include "playfield/state.h"
 #include "ui/cell_drawing.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playfield/events.h"
+#include "playfield/event_processing.h"
 
 #include <limits>
 
