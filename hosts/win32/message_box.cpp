@@ -14,12 +14,13 @@ bool Has(const Box& box, BoxButton button) {
     return std::find(box.buttons.begin(), box.buttons.end(), button) != box.buttons.end();
 }
 
-// The system's box whose buttons are the box's, in its order.
+// The system's box with the box's buttons, in the system's order, which
+// also counts the default.
 UINT Flags(const Box& box) {
-    UINT flags = Has(box, BoxButton::No) ? MB_YESNO : MB_OK;
+    const bool question = Has(box, BoxButton::No);
+    UINT flags = question ? MB_YESNO : MB_OK;
     if (box.icon == BoxIcon::Question) flags |= MB_ICONQUESTION;
-    const auto first = std::find(box.buttons.begin(), box.buttons.end(), box.defaultButton);
-    flags |= first == box.buttons.begin() ? MB_DEFBUTTON1 : MB_DEFBUTTON2;
+    flags |= question && box.defaultButton == BoxButton::No ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
     return flags;
 }
 
