@@ -74,6 +74,14 @@ expect_burst_over() {
 
 start_game
 wait_for_new_piece
+sent=$("$here/burst.py" Right 500) || fail "the burst could not be sent"
+last_us=$(now_us)
+follow after_burst until_us $((last_us + watch_us))
+echo "500 Rights sent in $((sent / 1000)) ms"
+expect_burst_over after_burst "$last_us"
+
+# On a piece of its own: the burst moved the last one a column at most.
+wait_for_new_piece
 
 # A flood as the keyboard's repeat at its fastest would never send it.
 xdotool key --repeat 5000 --delay 0 Right &
@@ -90,10 +98,4 @@ echo "5,000 Rights sent in $(((last_us - flood_us) / 1000)) ms; the board change
 follow after_flood until_us $((last_us + watch_us))
 expect_burst_over after_flood "$last_us"
 
-wait_for_new_piece
-sent=$("$here/burst.py" Right 500) || fail "the burst could not be sent"
-last_us=$(now_us)
-follow after_burst until_us $((last_us + watch_us))
-echo "500 Rights sent in $((sent / 1000)) ms"
-expect_burst_over after_burst "$last_us"
 take_screenshot
