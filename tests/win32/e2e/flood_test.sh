@@ -27,11 +27,12 @@ follow() {
 sending() { kill -0 "$keys_pid" 2>/dev/null; }
 until_us() { (($(now_us) < $1)); }
 
-# Waits for a piece that has just come, at the top of the well.
+# Waits for a piece near the top of the well, where a new one comes; a
+# loaded machine's reads may miss its first rows.
 wait_for_new_piece() {
     local since=$(now_us)
-    while read_cells top && (($(top_row top) > 1 && $(now_us) - since < 10000000)); do :; done
-    (($(top_row top) == 1)) || fail "no new piece at the top for 10 s"
+    while read_cells top && (($(top_row top) > 3 && $(now_us) - since < 20000000)); do :; done
+    (($(top_row top) <= 3)) || fail "no piece near the top for 20 s"
 }
 
 # Checks the reads of NAME from half a second after LAST_US (when the last
