@@ -8,7 +8,8 @@
 source "$(dirname "$0")/lib.sh"
 
 fall_us=400000
-# How long the reads go on after a burst.
+# How long the reads go on after a burst, in microseconds: longer, they show
+# for how long a faulty program goes on carrying the burst out.
 watch_us=${TARNIB_FLOOD_WATCH_US:-3500000}
 
 # Reads the board while the command given succeeds, writing a line for each

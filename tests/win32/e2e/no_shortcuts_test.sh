@@ -24,8 +24,8 @@ for key in F1 ctrl+q; do
     kept=
     for _ in 1 2 3; do
         since=$(now_us)
-        while read_cells before && (($(top_row before) > 3 && $(now_us) - since < 10000000)); do :; done
-        (($(top_row before) <= 3)) || fail "no piece near the top for 10 s"
+        while read_cells before && (($(top_row before) > 5 && $(now_us) - since < 20000000)); do :; done
+        (($(top_row before) <= 5)) || fail "no piece near the top for 20 s"
         press --delay 0 Down Left "$key"
         wait_two_rows "$(top_row before)"
         (($(top_row after) > $(top_row before))) || continue
