@@ -28,12 +28,12 @@ follow() {
 sending() { kill -0 "$keys_pid" 2>/dev/null; }
 until_us() { (($(now_us) < $1)); }
 
-# Waits for a piece near the top of the well, where a new one comes; a
-# loaded machine's reads may miss its first rows.
-wait_for_new_piece() {
+# Waits for a piece in the upper half of the well, seconds from landing; a
+# loaded machine's reads, each slower than a row, may miss its first rows.
+wait_for_high_piece() {
     local since=$(now_us)
-    while read_cells top && (($(top_row top) > 3 && $(now_us) - since < 20000000)); do :; done
-    (($(top_row top) <= 3)) || fail "no piece near the top for 20 s"
+    while read_cells top && (($(top_row top) > 8 && $(now_us) - since < 20000000)); do :; done
+    (($(top_row top) <= 8)) || fail "no piece in the upper half for 20 s"
 }
 
 # Checks the reads of NAME from half a second after LAST_US (when the last
@@ -75,7 +75,7 @@ expect_burst_over() {
 }
 
 start_game
-wait_for_new_piece
+wait_for_high_piece
 sent=$("$here/burst.py" Right 500) || fail "the burst could not be sent"
 last_us=$(now_us)
 follow after_burst until_us $((last_us + watch_us))
@@ -83,7 +83,7 @@ echo "500 Rights sent in $((sent / 1000)) ms"
 expect_burst_over after_burst "$last_us"
 
 # On a piece of its own: the burst moved the last one a column at most.
-wait_for_new_piece
+wait_for_high_piece
 
 # A flood as the keyboard's repeat at its fastest would never send it.
 xdotool key --repeat 5000 --delay 0 Right &
