@@ -47,7 +47,9 @@ install(FILES ${data}/tarnib.zh_CN.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_C
 install(FILES data/copyright ${data}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarnib)
 
 set(CPACK_PACKAGE_NAME tarnib)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# A build between releases is a snapshot, so that installing it updates.
+include(cmake/package_version.cmake)
+tarnib_package_version(${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} CPACK_PACKAGE_VERSION)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_PACKAGE_CONTACT "Tarnib developers <maintainers@tarnib.github.io>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "falling-block puzzle with cascading groups")

@@ -3,18 +3,21 @@
 # Builds the Debian package as Debian builds its own: the flags dpkg-buildflags
 # gives with all hardening on, the prefix /usr and no tests. Installs what
 # that needs first: the build dependencies, dpkg-dev and file. apt's and the
-# build's output go to BUILD-DIR/package.log, which a failure names. Prints
-# the package's path.
+# build's output go to BUILD-DIR/package.log, which a failure names; the last
+# run's stays beside it as package.log.1. Prints the package's path.
 # Usage: scripts/package.sh [build-dir]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-deb}"
 
-# The flags are read on the first configure only, so the build starts afresh.
-rm -rf "$build"
-mkdir -p "$build"
 log="$build/package.log"
-: >"$log"
+# The flags are read on the first configure only, so the build starts afresh,
+# but for its logs.
+if [[ -d $build ]]; then
+    find "$build" -mindepth 1 -maxdepth 1 ! -name package.log -exec rm -rf {} +
+fi
+source "$root/scripts/log.sh"
+start_log "$log"
 
 # Standard output carries only the package's path.
 TARNIB_SETUP_LOG="$log" "$root/scripts/setup.sh" package >&2

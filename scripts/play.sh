@@ -2,14 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and playing need (no test tools), builds the game
 # alone and starts it. apt's and the build's output go to build-play/play.log,
-# which a failure names. Arguments are passed on to the game.
+# which a failure names; the last run's stays beside it as play.log.1.
+# Arguments are passed on to the game.
 # Usage: scripts/play.sh [tarnib options...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-play"
 log="$build/play.log"
-mkdir -p "$build"
-: >"$log"
+source "$root/scripts/log.sh"
+start_log "$log"
 
 TARNIB_SETUP_LOG="$log" "$root/scripts/setup.sh" play
 

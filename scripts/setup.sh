@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, quietly; apt's output goes to
 # a log file ($TARNIB_SETUP_LOG, else build-logs/setup.log), named on failure.
+# A failure is said in one line on standard error, with the log's name.
 # Usage: scripts/setup.sh play        what building and playing need
 #        scripts/setup.sh web         what building and serving the web page need
 #        scripts/setup.sh package     what building the Debian package needs
@@ -14,6 +15,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 log="${TARNIB_SETUP_LOG:-$root/build-logs/setup.log}"
 mkdir -p "$(dirname "$log")"
+# The terminal, for what stops this script while apt's output goes to the log.
+exec 3>&2
 
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
@@ -57,19 +60,26 @@ test_packages=(
 # brings its own npm, which Debian's npm would conflict with.
 node_packages=(nodejs npm)
 
-as_root() {
-    if [[ $(id -u) -ne 0 ]]; then
-        command -v sudo >/dev/null || fail "Installing needs root or sudo."
-        sudo "$@"
-    else
-        "$@"
-    fi
+# One line on the terminal, with the log's name; the log records it too.
+fail() {
+    echo "$*" >>"$log"
+    echo "$*; the whole output is in $log" >&3
+    exit 1
 }
 
-fail() {
-    echo "$*" >&2
-    echo "The whole output is in $log" >&2
-    exit 1
+# Asked before the first command that needs root, on the terminal, where sudo
+# also asks for its password: a refusal said in the log alone goes unseen.
+may_be_root=
+check_root() {
+    [[ $(id -u) -eq 0 || -n $may_be_root ]] && return 0
+    command -v sudo >/dev/null ||
+        fail "Installing needs root, or sudo, which is not installed"
+    sudo -v 2>>"$log" || fail "Installing needs root, or sudo, which refused $(id -un)"
+    may_be_root=1
+}
+
+as_root() {
+    if [[ $(id -u) -ne 0 ]]; then sudo "$@"; else "$@"; fi
 }
 
 # Installs the named packages that are missing: WHAT [apt options] -- PACKAGES...
@@ -86,11 +96,12 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
     echo "Installing $what: ${missing[*]}"
+    check_root
     {
         as_root apt-get update -q &&
             as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
                 "${options[@]}" "${missing[@]}"
-    } >>"$log" 2>&1 || fail "apt-get could not install the packages."
+    } >>"$log" 2>&1 || fail "apt-get could not install the packages"
 }
 
 install_play() {
@@ -121,7 +132,8 @@ install_test() {
         "${windows_test_packages[@]}"
     # The next apt-get update fetches the i386 lists too.
     if ! dpkg --print-foreign-architectures | grep -qx i386; then
-        as_root dpkg --add-architecture i386 >>"$log" 2>&1 || fail "dpkg could not add i386."
+        check_root
+        as_root dpkg --add-architecture i386 >>"$log" 2>&1 || fail "dpkg could not add the i386 architecture"
     fi
     install_missing "32-bit Wine" --no-install-recommends -- "${windows_test_i386_packages[@]}"
     # Recommends stay in: ImageMagick reads SVG through one.
@@ -147,6 +159,6 @@ case "${1:-}" in
                 cmake --build "$build" -j"$(nproc)"
         } >>"$log" 2>&1 || {
             tail -n 30 "$log" >&2
-            fail "Building $build failed."
+            fail "Building $build failed"
         } ;;
 esac

@@ -6,12 +6,16 @@
 # bounded time, the whole suite as shipped, the play command, the web page in headless Chromium and
 # Firefox, the Windows program under Wine, the Debian package with lintian,
 # and the format check. apt's and the builds' output go to build-logs/, which
-# a failure names.
+# a failure names; the last run's logs stay beside them, each as LOG.1.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 logs="$root/build-logs"
 mkdir -p "$logs"
+# Every log of the last run stays beside the new one, as LOG.1.
+for log in "$logs"/*.log; do
+    if [[ -e $log ]]; then mv -f "$log" "$log.1"; fi
+done
 # Tests find windows by their Chinese titles, which takes a UTF-8 locale;
 # C.UTF-8 is on every Debian system, and one locale keeps runs alike.
 export LC_ALL=C.UTF-8
@@ -30,6 +34,7 @@ run_suite() {
         grep 'tests passed' "$output"
     else
         cat "$output"
+        echo "The tests of $build failed; the whole output is in $output" >&2
         return 1
     fi
 }

@@ -2,15 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the page into build-web/site and serves it
 # on 127.0.0.1, port $PORT, or 8000 and the next free one when 8000 is taken.
-# It prints a line for each step; the build's output goes to
-# build-web/web.log, which a failure names.
+# It prints a line for each step; apt's and the build's output go to
+# build-web/web.log, which a failure names, and the last run's stays beside it
+# as web.log.1.
 # Usage: scripts/web.sh [build]   with "build", only builds.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-web"
 log="$build/web.log"
-mkdir -p "$build"
-: >"$log"
+source "$root/scripts/log.sh"
+start_log "$log"
 
 TARNIB_SETUP_LOG="$log" "$root/scripts/setup.sh" web
 

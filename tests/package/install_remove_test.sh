@@ -25,8 +25,9 @@ fail() {
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >"$log" 2>&1 ||
     fail "apt-get cannot install $deb"
 version=$(dpkg-query -W -f='${Version}' tarnib)
-[[ $(env -u DISPLAY -u WAYLAND_DISPLAY /usr/games/tarnib --version) == "tarnib $version" ]] ||
-    fail "/usr/games/tarnib --version does not print the package's version $version"
+# A snapshot's package version adds +git… to the program's.
+[[ $(env -u DISPLAY -u WAYLAND_DISPLAY /usr/games/tarnib --version) == "tarnib ${version%%+*}" ]] ||
+    fail "/usr/games/tarnib --version does not print the version ${version%%+*} of the package $version"
 # A copy under /usr/local, say, would come first; the package's must be among them.
 man -aw 6 tarnib | grep -qx /usr/share/man/man6/tarnib.6.gz || fail "man 6 tarnib finds no page"
 man -L zh_CN -aw 6 tarnib | grep -qx /usr/share/man/zh_CN/man6/tarnib.6.gz ||

@@ -44,7 +44,8 @@ run "dpkg-dev file" 1
 status=$?
 ((status == 1)) || fail "exit status $status, not 1"
 grep -qx "Installing what packaging needs: dpkg-dev file" "$work/err" || fail "the missing packages are not named"
-grep -qx "The whole output is in $work/build/package.log" "$work/err" || fail "the log is not named"
+grep -qx "apt-get could not install the packages; the whole output is in $work/build/package.log" "$work/err" ||
+    fail "the failure is not said in one line with the log's name"
 grep -q "apt-get install .* dpkg-dev file" "$calls" || fail "apt-get was not asked for them"
 grep -q "^cmake" "$calls" && fail "it went on to build"
 [[ -s $work/out ]] && fail "standard output, which carries the package's path, holds more"

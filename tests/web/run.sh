@@ -32,8 +32,11 @@ npm ci --no-audit --no-fund >"$npm_log" 2>&1 || {
 
 # Two test files at a time, where node can be told: more browsers at once
 # would stretch the game's timings on a loaded machine.
+# The help is read whole: grep -q in a pipe would stop reading at the first
+# match and leave node to die of EPIPE.
 concurrency=()
-if node --help | grep -q -- --test-concurrency; then concurrency=(--test-concurrency=2); fi
+node_help=$(node --help)
+if [[ $node_help == *--test-concurrency* ]]; then concurrency=(--test-concurrency=2); fi
 tests_log="$logs/web-tests.log"
 if node --test "${concurrency[@]}" --test-reporter=tap "$@" >"$tests_log" 2>&1; then
     passed=$(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$tests_log")
