@@ -3,19 +3,28 @@
 // Figures of the web page in headless Chromium: its weight, what a first
 // visit transfers, its start, the processor time of the whole browser (every
 // process, the GPU process included) while a game runs untouched, side by
-// side with two bare pages that redraw one canvas cell at the game's pace and
-// with the game's page doing the same without the module, and its
-// WebAssembly memory. Build the page first (scripts/web.sh build)
-// and install the test modules (npm ci in tests/web).
-// Usage: bench/web_bench.mjs [seconds] [starts] [rounds]
-// (20 s, 5 starts and 5 rounds of the processor time unless given)
-import { readdirSync, readFileSync, mkdtempSync, mkdirSync, writeFileSync, rmSync } from 'node:fs';
+// side with two bare pages that redraw one canvas cell at the game's pace,
+// with the game's page doing the same without the module and with a peer
+// (react-tetris from npm, as shipped and at the game's pace), and its
+// WebAssembly memory. Build the page first (scripts/web.sh build) and
+// install the test modules (npm ci in tests/web); the peer it installs
+// itself, into bench/peer/node_modules.
+// Usage: bench/web_bench.mjs [seconds] [starts] [rounds] [side|alone]
+// (20 s, 5 starts and 5 rounds of the processor time unless given; the pages
+// of a round side by side, or alone, one after the other, as a player has
+// them, which takes as many times longer as there are pages)
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, readdirSync, readFileSync, mkdtempSync, mkdirSync, writeFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { launch, serve, site, sleep, waitFor } from '../tests/web/harness.mjs';
 
-const [seconds = 20, starts = 5, rounds = 5] = process.argv.slice(2).map(Number);
+const [seconds = 20, starts = 5, rounds = 5] = process.argv.slice(2, 5).map(Number);
+const alone = process.argv[5] === 'alone';
+const peerSource = path.join(path.dirname(fileURLToPath(import.meta.url)), 'peer');
 
 const median = (values) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -164,7 +173,7 @@ ${tunedDrawing("document.getElementById('picPlay')")}
 const settleSeconds = 5;
 
 // Percent of one core used by each page's whole browser, one fresh browser
-// per page, all running side by side; also the game's memory.
+// per page, all running side by side; also the game's memory if it is there.
 async function idleCpu(urls) {
     const sessions = {};
     try {
@@ -183,20 +192,42 @@ async function idleCpu(urls) {
                 const end = cpuSeconds(group);
                 const elapsed = (performance.now() - began) / 1000;
                 // A game that ended within its window would have idled in its box.
-                if (name === 'game' && await session.page.evaluate(() => document.getElementById('box').open)) {
-                    throw new Error(`the game ended within ${settleSeconds + seconds} s; measure fewer seconds`);
-                }
+                const ended = name === 'game'
+                    ? await session.page.evaluate(() => document.getElementById('box').open)
+                    : name.startsWith('peer') &&
+                        await session.page.evaluate(() => document.getElementById('game').dataset.state !== 'PLAYING');
+                if (ended) throw new Error(`${name} ended within ${settleSeconds + seconds} s; measure fewer seconds`);
                 return [name, Object.fromEntries(Object.entries(end).map(([kind, used]) =>
                     [kind, (used - (start[kind] ?? 0)) / elapsed * 100]))];
             })());
         }
         const used = Object.fromEntries(await Promise.all(windows));
-        const memory = await sessions.game.page.evaluate(() =>
+        const memory = await sessions.game?.page.evaluate(() =>
             performance.getEntriesByName('tarnib-first-board').length && wasmMemory.buffer.byteLength);
         return { used, memory };
     } finally {
         for (const session of Object.values(sessions)) await session.close();
     }
+}
+
+// The peer's page, built into the folder: react-tetris with react, react-dom
+// and esbuild as its lock file pins them, bundled and minified for
+// production as a site would ship it. Returns its gzip -9 weight.
+function buildPeer(folder) {
+    execFileSync('npm', ['ci', '--no-audit', '--no-fund', '--ignore-scripts'], { cwd: peerSource, stdio: 'ignore' });
+    const esbuild = createRequire(path.join(peerSource, 'package.json'))('esbuild');
+    const script = path.join(folder, 'react_tetris.js');
+    esbuild.buildSync({
+        entryPoints: [path.join(peerSource, 'react_tetris.jsx')],
+        bundle: true,
+        minify: true,
+        define: { 'process.env.NODE_ENV': '"production"' },
+        outfile: script,
+        logLevel: 'error',
+    });
+    copyFileSync(path.join(peerSource, 'index.html'), path.join(folder, 'index.html'));
+    return [script, path.join(folder, 'index.html')]
+        .reduce((sum, file) => sum + gzipSync(readFileSync(file), { level: 9 }).length, 0);
 }
 
 const sizes = weight();
@@ -210,27 +241,46 @@ for (const [name, text] of [['empty', '<!DOCTYPE html><title>empty</title>\n'], 
     mkdirSync(path.join(pages, name));
     writeFileSync(path.join(pages, name, 'index.html'), text);
 }
+mkdirSync(path.join(pages, 'peer'));
+const peerWeight = buildPeer(path.join(pages, 'peer'));
+console.log(`react-tetris page, gzip -9: ${(peerWeight / 1000).toFixed(1)} KB`);
 const game = await serve();
 const pageAlone = await serve(site, { override: { 'tarnib.js': { body: moduleless } } });
 const others = await serve(pages);
 try {
+    // The goals, each judged in this one run.
+    const goals = [];
+    const goal = (what, met) => goals.push(`  ${met ? 'met    ' : 'NOT MET'} ${what}`);
+
     const visit = await firstVisit();
     console.log(`first visit, gzip as served: ${visit.requests} requests, ` +
         `${(visit.bytes / 1000).toFixed(1)} KB transferred`);
+    goal(`a first visit of at most 45 KB gzip: ${(visit.bytes / 1000).toFixed(1)} KB`, visit.bytes <= 45000);
     const times = [];
     for (let i = 0; i < starts; ++i) times.push(await firstBoardMs(game.url));
-    console.log(`navigation to first drawn board: ${spread(times).replace(/\.\d\d/g, '')} ms over ${starts} starts` +
-        ' (limit 300 ms)');
+    console.log(`navigation to first drawn board: ${spread(times).replace(/\.\d\d/g, '')} ms over ${starts} starts`);
+    goal(`the first board within 150 ms: median ${median(times).toFixed(1)} ms`, median(times) <= 150);
 
     // Fresh browsers each round, started in turn in one order and then the
     // other, so that no page keeps the luckier place.
     const urls = { game: game.url, page: pageAlone.url, tuned: others.url + 'tuned/',
-        plain: others.url + 'plain/', empty: others.url + 'empty/' };
+        plain: others.url + 'plain/', peer: others.url + 'peer/', peerPaced: others.url + 'peer/?row=0.4',
+        empty: others.url + 'empty/' };
     const results = [];
     for (let round = 0; round < rounds; ++round) {
         const names = Object.keys(urls);
         if (round % 2) names.reverse();
-        results.push(await idleCpu(Object.fromEntries(names.map((name) => [name, urls[name]]))));
+        if (!alone) {
+            results.push(await idleCpu(Object.fromEntries(names.map((name) => [name, urls[name]]))));
+            continue;
+        }
+        const result = { used: {} };
+        for (const name of names) {
+            const { used, memory } = await idleCpu({ [name]: urls[name] });
+            Object.assign(result.used, used);
+            result.memory ??= memory;
+        }
+        results.push(result);
     }
     const above = (name) => results.map(({ used }) => used[name].all - used.empty.all);
     const whole = (name) => results.map(({ used }) => used[name].all);
@@ -240,29 +290,40 @@ try {
         return a.map((value, i) => value / b[i]);
     };
     console.log(`whole browser's processor over ${seconds} s untouched from ${settleSeconds} s after load (every process), ` +
-        `${rounds} rounds side by side, percent of one core`);
-    console.log(`  ${'page'.padEnd(52)} ${'whole tree'.padEnd(26)} above the empty page`);
+        `${rounds} rounds ${alone ? 'of each page alone' : 'side by side'}, percent of one core`);
+    console.log(`  ${'page'.padEnd(57)} ${'above the empty page'.padEnd(26)} whole tree`);
     const pageNames = {
-        game: 'game',
+        game: 'game (0.4 s a row)',
         page: 'the game\'s page, one cell every 0.4 s, no module',
         tuned: 'tuned bare page (desynchronised, 0.4 s timeout)',
         plain: 'plain bare page (plain canvas, one cell per 0.4 s)',
+        peer: 'react-tetris as shipped (1 s a row)',
+        peerPaced: 'react-tetris at 0.4 s a row',
         empty: 'empty page',
     };
     for (const [name, label] of Object.entries(pageNames)) {
-        console.log(`  ${label.padEnd(52)} ${spread(whole(name)).padEnd(26)} ${name === 'empty' ? '' : spread(above(name))}`);
+        console.log(`  ${label.padEnd(57)} ${(name === 'empty' ? '' : spread(above(name))).padEnd(26)} ` +
+            spread(whole(name)));
     }
     const kinds = ['renderer', 'gpu-process', 'browser', 'utility'];
     console.log(`  by process, median percent of one core: ${kinds.join(', ')}`);
-    for (const name of ['game', 'page', 'tuned']) {
+    for (const name of ['game', 'page', 'tuned', 'peerPaced']) {
         console.log(`    ${pageNames[name].padEnd(50)} ` +
             kinds.map((kind) => median(ofKind(name, kind)).toFixed(3)).join('  '));
     }
-    for (const bare of ['tuned', 'plain']) {
-        console.log(`  game / ${bare} bare page: whole tree ${spread(ratio('game', bare, whole))}, ` +
-            `above empty ${spread(ratio('game', bare, above))}${bare === 'tuned' ? ' (goal 1.1 over the whole tree)' : ''}`);
+    console.log('  the game over each other page, round by round');
+    for (const other of ['tuned', 'plain', 'peer', 'peerPaced']) {
+        console.log(`  ${`over ${pageNames[other]}`.padEnd(57)} ${spread(ratio('game', other, above)).padEnd(26)} ` +
+            spread(ratio('game', other, whole)));
     }
+    const overTuned = median(ratio('game', 'tuned', above));
+    const overPeer = median(ratio('game', 'peerPaced', above));
+    goal(`the game at most 1.0 x the tuned bare page above the empty page: ${overTuned.toFixed(2)} x`, overTuned <= 1);
+    goal(`the game at most 0.3 x react-tetris at 0.4 s a row above the empty page: ${overPeer.toFixed(2)} x`,
+        overPeer <= 0.3);
     console.log(`WebAssembly memory: ${(results.at(-1).memory / 2 ** 20).toFixed(2)} MiB (limit 16 MiB)`);
+    console.log('goals, medians of this run:');
+    for (const line of goals) console.log(line);
 } finally {
     await game.close();
     await pageAlone.close();

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Offline and installable: after one visit the site plays with its server
-// gone, from a sub-path, a new game included, and that visit downloaded
-// each file once; a new version takes over at
-// the next load and leaves no old cache; the manifest passes Chromium's
-// installability check; from disk the page says how to serve it.
+// gone, from a sub-path, a new game included, with every icon it names, and
+// that visit downloaded each file once; a new version and a rebuild at the
+// same version take over within a few loads and leave no old cache; all of
+// it under a strict Content-Security-Policy with Trusted Types; the manifest
+// passes Chromium's installability check; from disk the page says how to
+// serve it.
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -21,6 +23,34 @@ async function projectVersion() {
     return cmake.match(/^project\(\S+ VERSION (\S+)/m)[1];
 }
 
+// The window's caption, which the build writes beside the site.
+async function builtTitle() {
+    return (await readFile(path.join(path.dirname(site), 'caption.txt'), 'utf8')).trim();
+}
+
+// Every icon the start page and its manifest name.
+async function namedIcons() {
+    const start = await readFile(path.join(site, 'index.html'), 'utf8');
+    const manifest = JSON.parse(await readFile(path.join(site, 'manifest.webmanifest'), 'utf8'));
+    const links = [...start.matchAll(/<link rel="icon" href="([^"]+)"/g)].map((link) => link[1]);
+    assert.ok(links.length > 0, 'the page names no icon');
+    return [...new Set([...links, ...manifest.icons.map((icon) => icon.src)])];
+}
+
+// The line docs/web.md gives a site, and one as strict as the page allows,
+// both with Trusted Types; each on every file, as a host would send it.
+const policies = {
+    'the Content-Security-Policy that the docs give': "script-src 'self' 'wasm-unsafe-eval'; " +
+        "require-trusted-types-for 'script'; trusted-types tarnib",
+    'a strict Content-Security-Policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
+        "object-src 'none'; base-uri 'none'; require-trusted-types-for 'script'; trusted-types tarnib",
+};
+async function underPolicy(policy) {
+    const override = {};
+    for (const file of await readdir(site)) override[file] = { headers: { 'Content-Security-Policy': policy } };
+    return override;
+}
+
 const piecesAppear = (page) =>
     waitFor(async () => (await blocks(page)).size > 0, 'no piece appeared', { timeout: 15000 });
 
@@ -31,10 +61,19 @@ const whenOffline = (page) => waitFor(
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
+// The update check that a load starts has run, and the worker it found, if
+// any, has installed and taken over, as it would before a player's next reload.
+async function workerSettled(page) {
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await waitFor(() => page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return !registration.installing && !registration.waiting;
+    }), 'the new worker never took over', { timeout: 15000 });
+}
+
 // A session on the site served under the sub-path; the body gets the
 // server's overrides to change what it serves.
-async function onSubPath(name, body) {
-    const override = {};
+async function onSubPath(name, body, override = {}) {
     const server = await serve(site, { prefix, override });
     const session = await launch(name);
     try {
@@ -52,18 +91,31 @@ async function onSubPath(name, body) {
     }
 }
 
+// With the server gone, the page comes from the worker: at both of its
+// addresses, with the game's title, and with no load failing.
+async function reloadOffline({ page, server, errors }) {
+    await server.close();
+    for (const address of [server.url + 'index.html', server.url]) {
+        await page.goto(address);
+        await piecesAppear(page);
+        assert.equal(await page.title(), await builtTitle());
+    }
+    assert.deepEqual(errors, []);
+}
+
 for (const name of browsers) {
     describe(name, { timeout: 180000 }, () => {
-        test('after one visit the site plays with its server gone: a reload and a new game after 退出', () =>
-            onSubPath(name, async ({ page, server, errors }) => {
-                const version = await projectVersion();
-                assert.deepEqual(await cacheNames(page), [`tarnib-${version}`]);
+        test('after one visit the site plays with its server gone: a reload, its icons and a new game after 退出', () =>
+            onSubPath(name, async (session) => {
+                const { page, server, errors } = session;
+                const names = await cacheNames(page);
+                assert.equal(names.length, 1);
+                assert.ok(names[0].startsWith(`tarnib-${await projectVersion()}`), names[0]);
                 const cached = await page.evaluate(async (name) =>
-                    (await (await caches.open(name)).keys()).map((request) => request.url), `tarnib-${version}`);
-                // The tab's icons are kept once they are asked for again.
-                const files = (await readdir(site)).filter((file) =>
-                    !['sw.js', 'index.html', 'tarnib.svg', 'tarnib-32.png'].includes(file));
-                for (const file of ['', ...files]) {
+                    (await (await caches.open(name)).keys()).map((request) => request.url), names[0]);
+                // The icons among them, from the first visit on.
+                const files = (await readdir(site)).filter((file) => !['sw.js', 'index.html'].includes(file));
+                for (const file of ['', ...files, ...await namedIcons()]) {
                     assert.ok(cached.includes(server.url + file), `${file || 'the start page'} is not cached`);
                 }
                 // Icons the browser may fetch on its own, apart from the page
@@ -73,12 +125,7 @@ for (const name of browsers) {
                 assert.deepEqual(twice, [], `the first visit downloaded these again: ${fetched.join(' ')}`);
                 assert.deepEqual(errors, []);
 
-                await server.close();
-                for (const address of [server.url + 'index.html', server.url]) {
-                    await page.goto(address);
-                    await piecesAppear(page);
-                    assert.equal(await page.title(), 'Tarnib1.12');
-                }
+                await reloadOffline(session);
 
                 await clickMenu(page, 'mnuFile');
                 await page.click('#mnuExit');
@@ -91,21 +138,54 @@ for (const name of browsers) {
                 const version = await projectVersion();
                 const worker = await readFile(path.join(site, 'sw.js'), 'utf8');
                 const start = await readFile(path.join(site, 'index.html'), 'utf8');
-                assert.ok(worker.includes(`'tarnib-${version}'`));
-                override['sw.js'] = { body: worker.replace(`'tarnib-${version}'`, "'tarnib-99.0'") };
+                assert.ok(worker.includes(`'tarnib-${version}`));
+                override['sw.js'] = { body: worker.replace(`'tarnib-${version}`, "'tarnib-99.0") };
                 override['index.html'] = { body: start.replace(/<title>[^<]*</, '<title>Tarnib99.0<') };
 
                 // Cache first: the load that finds the new version still shows the old.
                 await page.reload();
                 await piecesAppear(page);
-                assert.equal(await page.title(), 'Tarnib1.12');
-                await waitFor(async () => JSON.stringify(await cacheNames(page)) === '["tarnib-99.0"]',
-                    'the new version did not replace the old cache');
+                assert.equal(await page.title(), await builtTitle());
+                await waitFor(async () => {
+                    const names = await cacheNames(page);
+                    return names.length === 1 && names[0].startsWith('tarnib-99.0');
+                }, 'the new version did not replace the old cache');
 
                 await page.reload();
                 await piecesAppear(page);
                 assert.equal(await page.title(), 'Tarnib99.0');
             }));
+
+        // A rebuild at the same version: a changed file, and the digest that
+        // the build writes into the worker.
+        test('a rebuild at the same version shows within three reloads and leaves one cache', () =>
+            onSubPath(name, async ({ page, override }) => {
+                const worker = await readFile(path.join(site, 'sw.js'), 'utf8');
+                const digest = worker.match(/\b[0-9a-f]{16}\b/)[0];
+                const start = await readFile(path.join(site, 'index.html'), 'utf8');
+                override['sw.js'] = { body: worker.replaceAll(digest, digest.split('').reverse().join('')) };
+                override['index.html'] = { body: start.replace(/<title>[^<]*</, '<title>Tarnib rebuilt<') };
+
+                const titles = [];
+                for (let reload = 0; reload < 3 && titles.at(-1) !== 'Tarnib rebuilt'; ++reload) {
+                    await page.reload();
+                    await piecesAppear(page);
+                    titles.push(await page.title());
+                    await workerSettled(page);
+                }
+                assert.equal(titles.at(-1), 'Tarnib rebuilt', `the reloads showed ${titles.join(', ')}`);
+                assert.equal((await cacheNames(page)).length, 1);
+            }));
+
+        // A Firefox without Trusted Types would still keep the rest of it.
+        for (const [what, policy] of Object.entries(policies)) {
+            test(`under ${what}, Trusted Types included, the site still plays offline`, async () => {
+                await onSubPath(name, async (session) => {
+                    assert.deepEqual(session.errors, []);
+                    await reloadOffline(session);
+                }, await underPolicy(policy));
+            });
+        }
 
         test('opened from disk, the page says in one line how to serve it', async () => {
             const session = await launch(name);

@@ -15,7 +15,12 @@
         return;
     }
     if (!('serviceWorker' in navigator)) return;
-    tarnibLoading.whenStarted.then(() => navigator.serviceWorker.register('sw.js')).catch(() => {
+    // A policy that requires Trusted Types takes the worker's address only
+    // through a policy; this one is the page's own and reaches nothing else.
+    const workerAddress = () => (window.trustedTypes
+        ? trustedTypes.createPolicy('tarnib', { createScriptURL: (url) => url }).createScriptURL('sw.js')
+        : 'sw.js');
+    tarnibLoading.whenStarted.then(() => navigator.serviceWorker.register(workerAddress())).catch(() => {
         // Without a worker the page still plays; it only needs the network.
     });
 })();
