@@ -30,6 +30,12 @@ add_custom_target(documents ALL
     DEPENDS ${data}/tarnib.6.gz ${data}/tarnib.zh_CN.6.gz ${data}/changelog.gz)
 
 install(TARGETS tarnib RUNTIME DESTINATION ${TARNIB_INSTALL_GAMESDIR})
+# A stripped install (the package's) drops the compiler's .comment and the
+# .note section too, as Debian's own tools strip.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}${TARNIB_PROGRAM_DIR}/tarnib\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(FILES ${data}/io.github.tarnib.Tarnib.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${data}/io.github.tarnib.Tarnib.metainfo.xml

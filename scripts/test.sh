@@ -61,6 +61,18 @@ banner "Shipped build and tests (build)"
 "$root/scripts/setup.sh" "$root/build"
 run_suite "$root/build"
 
+banner "Desktop program without its X11 extras, on Wayland (build-wayland)"
+# The portable Qt host alone must build, link no X library and play.
+cmake -S "$root" -B "$root/build-wayland" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNIB_X11=OFF \
+    >"$logs/build-wayland.log" 2>&1 &&
+    cmake --build "$root/build-wayland" -j"$jobs" --target tarnib playfield_cells \
+        >>"$logs/build-wayland.log" 2>&1 || { cat "$logs/build-wayland.log"; exit 1; }
+if readelf -d "$root/build-wayland/hosts/qt/tarnib" | grep -E 'NEEDED.*lib(xcb|X11)'; then
+    echo "the program built with TARNIB_X11=OFF links an X library" >&2
+    exit 1
+fi
+run_suite "$root/build-wayland" -L wayland
+
 banner "Play command (build-play)"
 # README's first command, as far as it goes without a display.
 "$root/scripts/play.sh" --version

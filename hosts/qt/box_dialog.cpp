@@ -21,6 +21,14 @@ QMessageBox::StandardButton Standard(BoxButton button) {
     return QMessageBox::No;
 }
 
+QMessageBox::Icon ToolkitIcon(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Question:
+            break;
+    }
+    return QMessageBox::Question;
+}
+
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -32,8 +40,8 @@ bool IsArrow(int key) {
 }  // namespace
 
 BoxDialog::BoxDialog(Box box, QWidget* parent)
-    : QMessageBox(QMessageBox::Question, QString::fromStdString(box.title),
-                  QString::fromStdString(box.text), QMessageBox::NoButton, parent),
+    : QMessageBox(ToolkitIcon(box.icon), Text(box.title), Text(box.text), QMessageBox::NoButton,
+                  parent),
       box_(std::move(box)) {
     setTextFormat(Qt::PlainText);
     for (const BoxButton kind : box_.buttons) {

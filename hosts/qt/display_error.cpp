@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hosts/qt/display_error.h"
 
-#include <netdb.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QString>
 #include <QtGlobal>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "hosts/qt/command_line.h"
+#include "hosts/qt/window_system.h"
 
 namespace {
 
@@ -54,31 +53,6 @@ std::string XDisplayFrom(int argc, char* argv[]) {
     return Environment("DISPLAY");
 }
 
-// The host of a display name [protocol/]host:number[.screen]; empty for the
-// local server.
-std::string DisplayHost(const std::string& display) {
-    std::string host = display.substr(0, display.rfind(':'));
-    if (const auto slash = host.find('/'); slash != std::string::npos) host.erase(0, slash + 1);
-    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
-        host = host.substr(1, host.size() - 2);
-    }
-    return host == "unix" ? "" : host;
-}
-
-bool HostIsKnown(const std::string& host) {
-    addrinfo* found = nullptr;
-    const int result = getaddrinfo(host.c_str(), nullptr, nullptr, &found);
-    if (found != nullptr) freeaddrinfo(found);
-    return result != EAI_NONAME && result != EAI_FAIL && result != EAI_NODATA;
-}
-
-bool XServerAnswers(const std::string& display) {
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
-
 // Empty when a compositor accepts the connection, else why it does not.
 std::string WaylandFailure(const std::string& name) {
     std::string path = name;
@@ -110,13 +84,8 @@ std::string NoDisplayReason(const QString& fatalText) {
     const auto add = [&reasons](const std::string& reason) {
         reasons += (reasons.empty() ? "" : "; ") + reason;
     };
-    if (!xDisplay.empty() && !XServerAnswers(xDisplay)) {
-        const std::string host = DisplayHost(xDisplay);
-        if (!host.empty() && !HostIsKnown(host)) {
-            add("the host " + host + " of DISPLAY=" + xDisplay + " is unknown");
-        } else {
-            add("the connection to DISPLAY=" + xDisplay + " was refused");
-        }
+    if (!xDisplay.empty()) {
+        if (const auto failure = XServerFailure(xDisplay)) add(*failure);
     }
     if (!wayland.empty()) {
         const std::string failure = WaylandFailure(wayland);

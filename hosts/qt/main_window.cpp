@@ -13,7 +13,7 @@
 
 #include "hosts/qt/box_dialog.h"
 #include "hosts/qt/cell_panel.h"
-#include "hosts/qt/key_codes.h"
+#include "hosts/qt/key_translation.h"
 #include "hosts/qt/menu_bar_highlight.h"
 #include "hosts/qt/panel_accessibility.h"
 #include "hosts/qt/window_icon.h"

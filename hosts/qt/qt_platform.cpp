@@ -10,13 +10,10 @@
 #include <thread>
 
 #include "hosts/qt/box_dialog.h"
-#include "hosts/qt/canberra_sound.h"
 #include "hosts/qt/cell_panel.h"
-#include "hosts/qt/close_request_filter.h"
-#include "hosts/qt/display_visual.h"
 #include "hosts/qt/main_window.h"
-#include "hosts/qt/stray_key_redirect.h"
-#include "hosts/qt/window_manager_grab.h"
+#include "hosts/qt/sound/canberra_sound.h"
+#include "hosts/qt/window_system.h"
 #include "platform/logic.h"
 
 namespace {
@@ -42,16 +39,9 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::ShowMainWindow() {
     MainWindow& window = Window();
-    if (const auto visual = UnsupportedVisual(window)) {
-        std::fprintf(stderr,
-                     "tarnib: cannot draw on this display's %s visual; it needs TrueColor\n",
-                     visual->c_str());
-        std::fflush(stderr);
-        std::_Exit(1);
+    if (!windowSystem_) {
+        windowSystem_ = WindowSystemWatch::Install(window, [this] { EndProgram(); });
     }
-    if (!closeFilter_) closeFilter_ = CloseRequestFilter::Install(window, [this] { EndProgram(); });
-    if (!grab_) grab_ = WindowManagerGrab::Install(window);
-    if (!strayKeys_) strayKeys_ = StrayKeyRedirect::Install(window);
     window.ShowAtTopOfScreen();
     ratio_ = window.devicePixelRatioF();
     window.PlayPanel().setFocus();
@@ -79,7 +69,10 @@ void QtPlatform::WaitForEvents(double deadline) {
 WindowHolds QtPlatform::Holds() const {
     if (!window_) return {};
     WindowHolds holds = window_->Holds();
-    holds.moving = grab_ && grab_->Held();
+    if (windowSystem_) {
+        holds.moving = windowSystem_->Moving();
+        holds.hidden = holds.hidden || (window_->isVisible() && windowSystem_->Hidden());
+    }
     return holds;
 }
 

@@ -4,14 +4,12 @@
 #include <memory>
 
 #include "hosts/qt/deadline_waiter.h"
-#include "hosts/qt/desktop_bell.h"
+#include "hosts/qt/sound/desktop_bell.h"
 #include "platform/platform.h"
 #include "platform/seeded_random.h"
 
-class CloseRequestFilter;
 class MainWindow;
-class StrayKeyRedirect;
-class WindowManagerGrab;
+class WindowSystemWatch;
 
 // The platform of the real program: one main window and the Qt event loop,
 // which the game drives by hand. Needs a QApplication.
@@ -40,9 +38,7 @@ private:
     void FollowPixelRatio();
 
     std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<CloseRequestFilter> closeFilter_;
-    std::unique_ptr<WindowManagerGrab> grab_;
-    std::unique_ptr<StrayKeyRedirect> strayKeys_;
+    std::unique_ptr<WindowSystemWatch> windowSystem_;
     DeadlineWaiter waiter_;
     DesktopBell bell_;
     SeededRandom random_;

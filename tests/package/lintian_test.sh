@@ -12,7 +12,7 @@ if ((status != 0)) && ! grep -qE '^[EWI]: ' <<<"$report"; then
     echo "FAIL: lintian could not check $deb (status $status)"
     exit 1
 fi
-if grep -qE '^[EW]: |^I: [^ ]+: hardening-' <<<"$report"; then
+if grep -qE '^[EW]: |^I: [^ ]+: (hardening-|binary-has-unneeded-section)' <<<"$report"; then
     echo "FAIL: lintian finds fault with $deb"
     exit 1
 fi

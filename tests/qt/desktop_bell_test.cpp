@@ -2,7 +2,7 @@
 // The bell's thread against a sound server whose calls the test controls: a
 // stalled server never holds up a ring, late beeps are dropped rather than
 // piled up, and a server that failed or came late is reached anew.
-#include "hosts/qt/desktop_bell.h"
+#include "hosts/qt/sound/desktop_bell.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -51,11 +50,28 @@ public:
         changed.notify_all();
     }
 
-    // Waits, up to a generous limit, until the condition holds.
+    // The bell's stand-in for a beep that no server took.
+    void NoServer() {
+        {
+            const std::lock_guard lock(mutex);
+            ++noServer;
+        }
+        changed.notify_all();
+    }
+
+    // Waits until the condition holds, for up to a time that only a fault
+    // outlasts, and tells whether it came to hold; the condition reads the
+    // server under its lock.
     template <typename Condition>
-    bool Await(Condition condition) {
+    bool Await(Condition condition, std::chrono::milliseconds limit = 10s) {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, 10s, condition);
+        return changed.wait_for(lock, limit, condition);
+    }
+
+    template <typename Change>
+    void Set(Change change) {
+        const std::lock_guard lock(mutex);
+        change();
     }
 
     mutable std::mutex mutex;
@@ -67,98 +83,86 @@ public:
     int opens = 0;
     int playing = 0;
     int plays = 0;
+    int noServer = 0;
 };
 
 class DesktopBellTest : public ::testing::Test {
 protected:
-    int Plays() {
-        const std::lock_guard lock(server->mutex);
-        return server->plays;
+    // No further play comes; a slow thread could only hide a fault here,
+    // never fail a right bell.
+    bool PlaysStayAt(int plays) {
+        return !server->Await([this, plays] { return server->plays > plays; }, 200ms);
     }
 
-    // What the thread has left to do settles within this time.
-    static void Settle() { std::this_thread::sleep_for(100ms); }
-
     FakeServer* server = new FakeServer;
-    std::atomic<int> noServer{0};
-    DesktopBell bell{std::unique_ptr<SoundServer>(server), [this] { ++noServer; }};
+    // The bell's clock, which only the test moves.
+    std::atomic<DesktopBell::Clock::rep> ticks{0};
+    DesktopBell bell{
+        std::unique_ptr<SoundServer>(server), [this] { server->NoServer(); },
+        [this] { return DesktopBell::Clock::time_point(DesktopBell::Clock::duration(ticks)); }};
 };
 
 TEST_F(DesktopBellTest, RingsWhileAServerStallsCollapseIntoOneBeep) {
-    server->stalled = true;
+    server->Set([this] { server->stalled = true; });
     bell.Ring();
     ASSERT_TRUE(server->Await([this] { return server->playing == 1; }));
     for (int i = 0; i < 5; ++i) bell.Ring();
     server->Release();
     ASSERT_TRUE(server->Await([this] { return server->plays == 2; }));
-    Settle();
-    EXPECT_EQ(Plays(), 2) << "the first beep and one for the five rung meanwhile";
-    EXPECT_EQ(noServer, 0);
+    EXPECT_TRUE(PlaysStayAt(2)) << "the first beep and one for the five rung meanwhile";
+    EXPECT_TRUE(server->Await([this] { return server->noServer == 0; }));
 }
 
 TEST_F(DesktopBellTest, ABeepThatWaitedTooLongIsDroppedAndTheNextIsHeard) {
-    server->stalled = true;
+    server->Set([this] { server->stalled = true; });
     bell.Ring();
     ASSERT_TRUE(server->Await([this] { return server->playing == 1; }));
     bell.Ring();
-    std::this_thread::sleep_for(DesktopBell::MaxDelay + 100ms);
+    ticks += std::chrono::duration_cast<DesktopBell::Clock::duration>(DesktopBell::MaxDelay + 1ms)
+                 .count();
     server->Release();
     ASSERT_TRUE(server->Await([this] { return server->plays == 1; }));
-    Settle();
-    EXPECT_EQ(Plays(), 1) << "a late beep was played";
+    EXPECT_TRUE(PlaysStayAt(1)) << "a late beep was played";
     bell.Ring();
     ASSERT_TRUE(server->Await([this] { return server->plays == 2; }));
-    EXPECT_EQ(noServer, 0);
+    EXPECT_TRUE(server->Await([this] { return server->noServer == 0; }));
 }
 
 TEST_F(DesktopBellTest, AFailedPlayConnectsAnewAndPlays) {
     bell.Connect();
     ASSERT_TRUE(server->Await([this] { return server->opens == 1; }));
-    server->mutex.lock();
-    server->failPlays = 1;
-    server->mutex.unlock();
+    server->Set([this] { server->failPlays = 1; });
     bell.Ring();
     ASSERT_TRUE(server->Await([this] { return server->plays == 1; }));
-    EXPECT_EQ(server->opens, 2);
-    EXPECT_EQ(noServer, 0);
+    EXPECT_TRUE(server->Await([this] { return server->opens == 2 && server->noServer == 0; }));
 }
 
 TEST_F(DesktopBellTest, WithoutAServerTheStandInRingsUntilAServerStarts) {
-    server->mutex.lock();
-    server->reachable = false;
-    server->mutex.unlock();
+    server->Set([this] { server->reachable = false; });
     bell.Connect();
     bell.Ring();
-    for (int i = 0; i < 50 && noServer == 0; ++i) std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(noServer, 1);
-    EXPECT_EQ(Plays(), 0);
+    ASSERT_TRUE(server->Await([this] { return server->noServer == 1; }));
+    EXPECT_TRUE(server->Await([this] { return server->plays == 0; }));
 
-    server->mutex.lock();
-    server->reachable = true;
-    server->mutex.unlock();
+    server->Set([this] { server->reachable = true; });
     bell.Ring();
     ASSERT_TRUE(server->Await([this] { return server->plays == 1; }));
-    EXPECT_EQ(noServer, 1);
+    EXPECT_TRUE(server->Await([this] { return server->noServer == 1; }));
 }
 
 TEST_F(DesktopBellTest, NoConnectionIsTriedWhereNoServerCanAnswer) {
-    server->mutex.lock();
-    server->mayAnswer = false;
-    server->mutex.unlock();
+    server->Set([this] { server->mayAnswer = false; });
     bell.Connect();
     for (int ring = 1; ring <= 3; ++ring) {
         bell.Ring();
-        for (int i = 0; i < 50 && noServer < ring; ++i) std::this_thread::sleep_for(20ms);
+        ASSERT_TRUE(server->Await([this, ring] { return server->noServer == ring; }));
     }
-    EXPECT_EQ(noServer, 3);
-    EXPECT_EQ(server->opens, 0);
+    EXPECT_TRUE(server->Await([this] { return server->opens == 0; }));
 
-    server->mutex.lock();
-    server->mayAnswer = true;
-    server->mutex.unlock();
+    server->Set([this] { server->mayAnswer = true; });
     bell.Ring();
     ASSERT_TRUE(server->Await([this] { return server->plays == 1; }));
-    EXPECT_EQ(server->opens, 1);
+    EXPECT_TRUE(server->Await([this] { return server->opens == 1; }));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // When the bell tries the sound server again: on a socket that appears or is
 // bound anew, and otherwise once in 30 s.
-#include "hosts/qt/server_socket_watch.h"
+#include "hosts/qt/sound/server_socket_watch.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

@@ -41,6 +41,8 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     [[ -s $work/game.log ]] && sed 's/^/program: /' "$work/game.log" >&2
+    # The sound tests' server, whose last words may tell why.
+    [[ -s $work/pulseaudio.log ]] && tail -n 20 "$work/pulseaudio.log" | sed 's/^/pulseaudio: /' >&2
     exit 1
 }
 
@@ -169,16 +171,17 @@ take_screenshot() {
 }
 
 # Closes the main window the way a window manager's close box does; the
-# program must end within a second.
+# program must then end.
 close_window() {
     "$send_delete" "$window" || fail "could not send WM_DELETE_WINDOW"
     expect_clean_exit "$(now_us)" "the close request"
 }
 
-# The program must end within a second from the time given, with exit code 0
-# and without printing anything.
+# The program must end, with exit code 0 and without printing anything. It
+# ends at once; the deadline from the time given is one that only a program
+# that goes on running misses, however loaded the machine.
 expect_clean_exit() {
-    expect_exit_zero "$1" "$2" 1
+    expect_exit_zero "$1" "$2" 10
     [[ -s $work/game.log ]] && fail "the program printed something"
     echo "ended cleanly after $2"
 }

@@ -12,7 +12,12 @@
 #            sounds;
 #   late     the game starts before any server: three landings load no sound
 #            library at all, and once a server starts the next landing
-#            sounds.
+#            sounds;
+#   alsa     libcanberra has only the drivers that the package pulls in,
+#            without its PulseAudio one, as on a desktop whose server came
+#            without it: the landings sound all the same. The driver is
+#            hidden in a mount namespace of the program's own, which takes
+#            root; elsewhere the case is skipped.
 # Usage: sound_test.sh TARNIB SEND-DELETE-WINDOW PLAYFIELD-CELLS SCREENSHOT.png CASE
 source "$(dirname "$0")/lib.sh"
 case=$1
@@ -119,10 +124,26 @@ if [[ $case == late ]]; then
     canberra_loaded && fail "three landings without a server loaded libcanberra"
     start_sound
 fi
+if [[ $case == alsa ]]; then
+    [[ $(id -u) -eq 0 ]] || { echo "SKIP: hiding a driver takes root"; exit 77; }
+    drivers=$(dirname "$(dpkg -L libcanberra0 | grep '/libcanberra-alsa\.so$')")
+    mkdir "$work/drivers"
+    cp "$drivers/libcanberra-alsa.so" "$work/drivers/"
+    # unshare execs the shell and the shell the program: $game_pid stays its.
+    printf '#!/bin/bash\nexec unshare --mount --propagation private bash -c %q %q "$@"\n' \
+        "mount --bind '$work/drivers' '$drivers' && exec \"\$0\" \"\$@\"" "$program" \
+        >"$work/without_pulse_driver"
+    chmod +x "$work/without_pulse_driver"
+    program=$work/without_pulse_driver
+fi
 [[ -n $game_pid ]] || start_game
 expect_landing_heard first
 case $case in
     landing | late) ;;
+    alsa)
+        grep -q 'libcanberra-pulse' "/proc/$game_pid/maps" &&
+            fail "the program found libcanberra's PulseAudio driver"
+        expect_landing_heard second ;;
     stall)
         kill -STOP "$sound_pid"
         stopped_at=$(now_us)

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hosts/qt/canberra_sound.h"
+#include "hosts/qt/sound/canberra_sound.h"
 
 #include <canberra.h>
 #include <dlfcn.h>
 
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -12,6 +13,7 @@ namespace {
 struct Canberra {
     int (*create)(ca_context**);
     int (*setDriver)(ca_context*, const char*);
+    int (*changeDevice)(ca_context*, const char*);
     int (*changeProps)(ca_context*, ...);
     int (*open)(ca_context*);
     int (*cache)(ca_context*, ...);
@@ -19,7 +21,8 @@ struct Canberra {
     int (*destroy)(ca_context*);
 
     bool Loaded() const {
-        return create && setDriver && changeProps && open && cache && play && destroy;
+        return create && setDriver && changeDevice && changeProps && open && cache && play &&
+               destroy;
     }
 };
 
@@ -36,6 +39,7 @@ const Canberra& Library() {
         if (handle == nullptr) return found;
         Find(handle, "ca_context_create", found.create);
         Find(handle, "ca_context_set_driver", found.setDriver);
+        Find(handle, "ca_context_change_device", found.changeDevice);
         Find(handle, "ca_context_change_props", found.changeProps);
         Find(handle, "ca_context_open", found.open);
         Find(handle, "ca_context_cache", found.cache);
@@ -59,17 +63,16 @@ bool CanberraSound::MayAnswer() const {
 bool CanberraSound::Open() {
     Close();
     const Canberra& ca = Library();
-    if (!ca.Loaded() || ca.create(&context_) != CA_SUCCESS) {
-        context_ = nullptr;
-        watch_.Failed(ServerSocketWatch::Clock::now());
-        return false;
-    }
     // Only the sound server: its absence is then a quiet failure, where
     // a fallback to the sound card would print errors and fight the server.
-    if (ca.setDriver(context_, "pulse") != CA_SUCCESS ||
-        ca.changeProps(context_, CA_PROP_APPLICATION_NAME, "Tarnib", CA_PROP_APPLICATION_ID,
-                       "io.github.tarnib.Tarnib", nullptr) != CA_SUCCESS ||
-        ca.open(context_) != CA_SUCCESS) {
+    int opened = ca.Loaded() ? OpenWith("pulse", nullptr) : CA_ERROR_NODRIVER;
+    // Without libcanberra-pulse, which only a server's own desktop installs,
+    // ALSA's pulse plugin carries the beep to the server instead: PulseAudio
+    // brings the plugin, and PipeWire's server speaks its protocol too.
+    // Once that failed, it is not tried again: ALSA complains at every try.
+    throughAlsa_ = ca.Loaded() && opened == CA_ERROR_NODRIVER && !alsaFailed_;
+    if (throughAlsa_) opened = OpenWith("alsa", "pulse");
+    if (opened != CA_SUCCESS) {
         Close();
         watch_.Failed(ServerSocketWatch::Clock::now());
         return false;
@@ -81,6 +84,24 @@ bool CanberraSound::Open() {
     return true;
 }
 
+int CanberraSound::OpenWith(const char* driver, const char* device) {
+    Close();
+    const Canberra& ca = Library();
+    int result = ca.create(&context_);
+    if (result != CA_SUCCESS) {
+        context_ = nullptr;
+        return result;
+    }
+    result = ca.setDriver(context_, driver);
+    if (result == CA_SUCCESS && device != nullptr) result = ca.changeDevice(context_, device);
+    if (result == CA_SUCCESS) {
+        result = ca.changeProps(context_, CA_PROP_APPLICATION_NAME, "Tarnib",
+                                CA_PROP_APPLICATION_ID, "io.github.tarnib.Tarnib", nullptr);
+    }
+    // The driver loads here: a missing one answers CA_ERROR_NODRIVER.
+    return result == CA_SUCCESS ? ca.open(context_) : result;
+}
+
 // "permanent" plays from the cache, and puts the sound there first where a
 // restarted server lost it.
 bool CanberraSound::Play() {
@@ -89,7 +110,17 @@ bool CanberraSound::Play() {
         Library().play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
                        "Piece landed", CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
                        nullptr) == CA_SUCCESS;
-    if (!played) watch_.Lost();
+    if (!played) {
+        watch_.Lost();
+        // The server's socket is there, but neither way reaches it.
+        if (throughAlsa_) {
+            alsaFailed_ = true;
+            std::fputs(
+                "tarnib: the landing beep cannot reach the sound server; "
+                "installing libcanberra-pulse lets it\n",
+                stderr);
+        }
+    }
     return played;
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hosts/qt/display_visual.h"
+#include "hosts/qt/x11/display_visual.h"
 
 #include <xcb/xcb.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hosts/qt/key_codes.h"
+#include "hosts/qt/key_translation.h"
 
 #include "platform/logic.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <thread>
 
-#include "hosts/qt/sound_server.h"
+#include "hosts/qt/sound/sound_server.h"
 
 // The desktop's "bell" sound event, played by the sound server on a thread of
 // its own: a slow, stopped or vanished server never holds up the game. This
@@ -23,8 +23,10 @@ public:
     // A beep heard later than this would no longer belong to its landing.
     static constexpr Clock::duration MaxDelay = std::chrono::milliseconds(300);
 
-    // noServer runs on the sound thread for a beep that no server took.
-    DesktopBell(std::unique_ptr<SoundServer> server, std::function<void()> noServer);
+    // noServer runs on the sound thread for a beep that no server took; now
+    // tells the time of a ring and of its beep.
+    DesktopBell(std::unique_ptr<SoundServer> server, std::function<void()> noServer,
+                std::function<Clock::time_point()> now = Clock::now);
     // Waits for a call into the server to return.
     ~DesktopBell();
     DesktopBell(const DesktopBell&) = delete;
@@ -42,6 +44,7 @@ private:
 
     std::unique_ptr<SoundServer> server_;
     std::function<void()> noServer_;
+    std::function<Clock::time_point()> now_;
     bool open_ = false;  // the sound thread's alone
 
     std::mutex mutex_;

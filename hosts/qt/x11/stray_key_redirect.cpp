@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hosts/qt/stray_key_redirect.h"
+#include "hosts/qt/x11/stray_key_redirect.h"
 
 #include <xcb/xcb.h>
 
@@ -20,13 +20,9 @@ bool IsShownWindow(std::uint32_t id) {
 
 }  // namespace
 
-std::unique_ptr<StrayKeyRedirect> StrayKeyRedirect::Install(const QWidget& window) {
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) return nullptr;
-    std::unique_ptr<StrayKeyRedirect> redirect(
-        new StrayKeyRedirect(static_cast<std::uint32_t>(window.winId())));
-    qApp->installNativeEventFilter(redirect.get());
-    return redirect;
+StrayKeyRedirect::StrayKeyRedirect(const QWidget& window)
+    : window_(static_cast<std::uint32_t>(window.winId())) {
+    qApp->installNativeEventFilter(this);
 }
 
 bool StrayKeyRedirect::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {

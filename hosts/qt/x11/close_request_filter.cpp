@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hosts/qt/close_request_filter.h"
+#include "hosts/qt/x11/close_request_filter.h"
 
 #include <xcb/xcb.h>
 
@@ -23,28 +23,17 @@ xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
 
 }  // namespace
 
-std::unique_ptr<CloseRequestFilter> CloseRequestFilter::Install(const QWidget& window,
-                                                                std::function<void()> onClose) {
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen host answers too, with no connection.
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr) return nullptr;
-    // Both requests go out before the first reply is awaited.
+// Both requests go out before the first reply is awaited.
+CloseRequestFilter::CloseRequestFilter(const QWidget& window, std::function<void()> onClose)
+    : window_(static_cast<std::uint32_t>(window.winId())), onClose_(std::move(onClose)) {
+    xcb_connection_t* connection =
+        qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     const auto protocols = RequestAtom(connection, "WM_PROTOCOLS");
     const auto deleteWindow = RequestAtom(connection, "WM_DELETE_WINDOW");
-    std::unique_ptr<CloseRequestFilter> filter(new CloseRequestFilter(
-        static_cast<std::uint32_t>(window.winId()), AtomOf(connection, protocols),
-        AtomOf(connection, deleteWindow), std::move(onClose)));
-    qApp->installNativeEventFilter(filter.get());
-    return filter;
+    protocols_ = AtomOf(connection, protocols);
+    deleteWindow_ = AtomOf(connection, deleteWindow);
+    qApp->installNativeEventFilter(this);
 }
-
-CloseRequestFilter::CloseRequestFilter(std::uint32_t window, std::uint32_t protocols,
-                                       std::uint32_t deleteWindow, std::function<void()> onClose)
-    : window_(window),
-      protocols_(protocols),
-      deleteWindow_(deleteWindow),
-      onClose_(std::move(onClose)) {}
 
 bool CloseRequestFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;

@@ -4,7 +4,6 @@
 #include <QAbstractNativeEventFilter>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 class QWidget;
 
@@ -12,17 +11,13 @@ class QWidget;
 // blocks, so the request is caught in the raw X11 events before Qt sees it.
 class CloseRequestFilter : public QAbstractNativeEventFilter {
 public:
-    // Runs onClose whenever the window manager asks window to close; nullptr,
-    // and nothing installed, where the host is not X11.
-    static std::unique_ptr<CloseRequestFilter> Install(const QWidget& window,
-                                                       std::function<void()> onClose);
+    // Runs onClose whenever the window manager asks window to close. Needs
+    // the application on X11.
+    CloseRequestFilter(const QWidget& window, std::function<void()> onClose);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    CloseRequestFilter(std::uint32_t window, std::uint32_t protocols, std::uint32_t deleteWindow,
-                       std::function<void()> onClose);
-
     std::uint32_t window_;
     std::uint32_t protocols_;
     std::uint32_t deleteWindow_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hosts/qt/key_codes.h"
+#include "hosts/qt/key_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ struct KeyCase {
     std::int16_t code;
 };
 
-TEST(KeyCodesTest, MapsQtKeysToVirtualKeyCodes) {
+TEST(KeyTranslationTest, MapsQtKeysToVirtualKeyCodes) {
     const KeyCase cases[] = {
         // The game's commands, from both arrow blocks.
         {Qt::Key_Left, None, 37},
@@ -105,7 +105,7 @@ TEST(KeyCodesTest, MapsQtKeysToVirtualKeyCodes) {
 }
 
 // Any key must reach the latch as a key, but never as a command.
-TEST(KeyCodesTest, OtherKeysGetACodeThatIsNoArrow) {
+TEST(KeyTranslationTest, OtherKeysGetACodeThatIsNoArrow) {
     for (const int key : {int(Qt::Key_unknown), int(Qt::Key_Clear), int(Qt::Key_Eacute),
                           int(Qt::Key_VolumeUp), 0x4E2D /* a CJK character */}) {
         const std::int16_t code = VirtualKeyCode(key, Qt::NoModifier);

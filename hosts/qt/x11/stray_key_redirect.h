@@ -3,7 +3,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <cstdint>
-#include <memory>
 
 class QWidget;
 
@@ -16,13 +15,11 @@ class QWidget;
 // window instead, where it would have gone a moment later.
 class StrayKeyRedirect : public QAbstractNativeEventFilter {
 public:
-    // nullptr, and nothing installed, where the host is not X11.
-    static std::unique_ptr<StrayKeyRedirect> Install(const QWidget& window);
+    // Needs the application on X11.
+    explicit StrayKeyRedirect(const QWidget& window);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    explicit StrayKeyRedirect(std::uint32_t window) : window_(window) {}
-
     std::uint32_t window_;
 };

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hosts/qt/window_manager_grab.h"
+#include "hosts/qt/x11/window_manager_grab.h"
 
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QWidget>
 
-std::unique_ptr<WindowManagerGrab> WindowManagerGrab::Install(const QWidget& window) {
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) return nullptr;
-    std::unique_ptr<WindowManagerGrab> grab(
-        new WindowManagerGrab(static_cast<std::uint32_t>(window.winId())));
-    qApp->installNativeEventFilter(grab.get());
-    return grab;
+WindowManagerGrab::WindowManagerGrab(const QWidget& window)
+    : window_(static_cast<std::uint32_t>(window.winId())) {
+    qApp->installNativeEventFilter(this);
 }
 
 // The last focus event decides: out for a grab holds, anything after it (the

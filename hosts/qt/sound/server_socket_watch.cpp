@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hosts/qt/server_socket_watch.h"
+#include "hosts/qt/sound/server_socket_watch.h"
 
 #include <sys/stat.h>
 

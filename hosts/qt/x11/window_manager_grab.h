@@ -3,7 +3,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <cstdint>
-#include <memory>
 
 class QWidget;
 
@@ -14,8 +13,8 @@ class QWidget;
 // when the grab ended.
 class WindowManagerGrab : public QAbstractNativeEventFilter {
 public:
-    // nullptr, and nothing installed, where the host is not X11.
-    static std::unique_ptr<WindowManagerGrab> Install(const QWidget& window);
+    // Needs the application on X11.
+    explicit WindowManagerGrab(const QWidget& window);
 
     // Whether a grab holds the window's keyboard focus now: a move, a
     // keyboard move or the window menu, or a menu of the program's own.
@@ -24,8 +23,6 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    explicit WindowManagerGrab(std::uint32_t window) : window_(window) {}
-
     std::uint32_t window_;
     bool held_ = false;
 };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "hosts/qt/server_socket_watch.h"
-#include "hosts/qt/sound_server.h"
+#include "hosts/qt/sound/server_socket_watch.h"
+#include "hosts/qt/sound/sound_server.h"
 
 struct ca_context;
 
@@ -23,8 +23,12 @@ public:
     bool Play() override;
 
 private:
+    // A libcanberra error code.
+    int OpenWith(const char* driver, const char* device);
     void Close();
 
     ServerSocketWatch watch_;
     ca_context* context_ = nullptr;
+    bool throughAlsa_ = false;
+    bool alsaFailed_ = false;
 };

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hosts/qt/desktop_bell.h"
+#include "hosts/qt/sound/desktop_bell.h"
 
 #include <utility>
 
-DesktopBell::DesktopBell(std::unique_ptr<SoundServer> server, std::function<void()> noServer)
-    : server_(std::move(server)), noServer_(std::move(noServer)), thread_([this] { Run(); }) {}
+DesktopBell::DesktopBell(std::unique_ptr<SoundServer> server, std::function<void()> noServer,
+                         std::function<Clock::time_point()> now)
+    : server_(std::move(server)),
+      noServer_(std::move(noServer)),
+      now_(std::move(now)),
+      thread_([this] { Run(); }) {}
 
 DesktopBell::~DesktopBell() {
     {
@@ -26,7 +30,7 @@ void DesktopBell::Connect() {
 void DesktopBell::Ring() {
     {
         const std::lock_guard lock(mutex_);
-        rung_ = Clock::now();
+        rung_ = now_();
     }
     wake_.notify_one();
 }
@@ -45,7 +49,7 @@ void DesktopBell::Run() {
 }
 
 void DesktopBell::Sound(Clock::time_point rungAt) {
-    const auto inTime = [rungAt] { return Clock::now() - rungAt <= MaxDelay; };
+    const auto inTime = [this, rungAt] { return now_() - rungAt <= MaxDelay; };
     if (!inTime()) return;
     if (open_ && server_->Play()) return;
     // The server may have gone and come back, or started after the game: a
