@@ -17,6 +17,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 architectures=(x86 x64)
 qt="$root/build/hosts/qt/tarnib"
 timer="$root/build-bench/bench/window_timer"
+caption="$(cat "$root/build/caption.txt")"
 
 export WINEPREFIX="$root/build-windows/wine-bench" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [[ ! -d $WINEPREFIX ]]; then
@@ -37,8 +38,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-source "$root/tests/support/private_x.sh"
-start_private_x "$work" || { echo "Xvfb did not start" >&2; exit 1; }
+source "$root/tests/win32/x_server.sh"
+start_windows_x "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 # Wine's server in the foreground, kept between runs: its pid is known and
 # its start is not counted in the program's.
 wineserver -f -p &
@@ -61,7 +62,7 @@ for arch in "${architectures[@]}"; do
 done
 echo "$runs runs of ${seconds} s untouched each, Wine $(wine --version 2>/dev/null)"
 # One start first: the first of a session loads Wine's libraries from disk.
-read -r _ game_pid < <("$timer" Tarnib1.12 300 400 wine "$root/build-windows/x64/hosts/win32/tarnib.exe" 2>/dev/null)
+read -r _ game_pid < <("$timer" "$caption" 300 400 wine "$root/build-windows/x64/hosts/win32/tarnib.exe" 2>/dev/null)
 kill "$game_pid"
 game_pid=
 sleep 1
@@ -70,7 +71,7 @@ sleep 1
 measure() {
     local name=$1 ms before after server_before server_after
     shift
-    read -r ms game_pid < <("$timer" Tarnib1.12 300 400 "$@" 2>/dev/null)
+    read -r ms game_pid < <("$timer" "$caption" 300 400 "$@" 2>/dev/null)
     sleep 2
     # wine hands a 64-bit program to a process of its own, which names the
     # program as Windows sees its path.

@@ -15,12 +15,6 @@ std::uint32_t ToPixel(std::int32_t color) {
     return (std::uint32_t{rgb.red} << 16) | (std::uint32_t{rgb.green} << 8) | rgb.blue;
 }
 
-// Back to 0x00BBGGRR, for the tests that read the image.
-std::int32_t ToColor(std::uint32_t pixel) {
-    return static_cast<std::int32_t>(((pixel & 0xFF) << 16) | (pixel & 0xFF00) |
-                                     ((pixel >> 16) & 0xFF));
-}
-
 }  // namespace
 
 void CellPanel::Register(HINSTANCE instance) {
@@ -60,11 +54,6 @@ void CellPanel::PlaceInterior(const RECT& interior, int edge) {
 void CellPanel::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                          std::int32_t color) {
     Fill(x1, y1, x2, y2, ToPixel(color));
-}
-
-std::int32_t CellPanel::Pixel(std::int32_t x, std::int32_t y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return PanelBackColor;
-    return ToColor(bits_[static_cast<std::size_t>(y) * width_ + x]);
 }
 
 // Only what was drawn becomes due; the system adds it to the update region

@@ -32,9 +32,6 @@ public:
     void FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                   std::int32_t color) override;
 
-    // The colour of a pixel of the image, 0x00BBGGRR; the background outside.
-    std::int32_t Pixel(std::int32_t x, std::int32_t y) const;
-
 private:
     static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();

@@ -29,17 +29,6 @@ int ItemId(MenuCommand command) { return FirstItemId + static_cast<int>(command)
 // it puts a window's painting on the screen.
 constexpr UINT NeverPosted = WM_APP + 0x3FFF;
 
-// A tenth of the shortest pause of the game.
-constexpr double PassSeconds = 0.005;
-
-double Seconds() {
-    LARGE_INTEGER ticks;
-    LARGE_INTEGER frequency;
-    QueryPerformanceCounter(&ticks);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(ticks.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 int Scale(int value, UINT dpi) { return MulDiv(value, static_cast<int>(dpi), 96); }
 
 RECT Scale(const DesignRect& r, UINT dpi) {
@@ -123,13 +112,15 @@ void MainWindow::ShowAtTopOfWorkArea() {
 // the menu bar and Alt+F4. Menus and boxes run loops of their own and keep
 // their keys.
 //
-// A pass ends when the queue is empty or after a few milliseconds: a flood
-// of keys can come faster than they are handled (Wine's can), and what is
-// left waits for the next pass, while the falls keep their pace between.
+// A pass takes every message queued before it began, so that of a burst of
+// keys only the last is latched and none is left for a later pass. It ends
+// at the first message that came after it began: a flood of keys can come
+// faster than they are handled (Wine's can), and the falls keep their pace
+// between passes.
 void MainWindow::HandlePendingMessages() {
-    const double end = Seconds() + PassSeconds;
+    const DWORD begun = GetTickCount();
     MSG message;
-    while (Seconds() < end && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if ((message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
             (message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd))) {
             KeyDown(static_cast<std::int32_t>(message.wParam), GetKeyState(VK_CONTROL) < 0,
@@ -137,6 +128,7 @@ void MainWindow::HandlePendingMessages() {
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);
+        if (static_cast<LONG>(message.time - begun) > 0) break;
     }
     // The system paints only once no input is queued, so what was drawn is
     // painted here, with a flood of keys still waiting. Wine then shows it

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "hosts/win32/steady_focus.h"
+#include "hosts/win32/box_buttons.h"
+#include "hosts/win32/box_keys.h"
 #include "hosts/win32/wide_text.h"
 
 namespace {
@@ -13,11 +14,13 @@ bool Has(const Box& box, BoxButton button) {
     return std::find(box.buttons.begin(), box.buttons.end(), button) != box.buttons.end();
 }
 
+// The system's box with the box's buttons, in the system's order, which
+// also counts the default.
 UINT Flags(const Box& box) {
-    UINT flags = Has(box, BoxButton::No) ? MB_YESNO : MB_OK;
+    const bool question = Has(box, BoxButton::No);
+    UINT flags = question ? MB_YESNO : MB_OK;
     if (box.icon == BoxIcon::Question) flags |= MB_ICONQUESTION;
-    const auto first = std::find(box.buttons.begin(), box.buttons.end(), box.defaultButton);
-    flags |= first == box.buttons.begin() ? MB_DEFBUTTON1 : MB_DEFBUTTON2;
+    flags |= question && box.defaultButton == BoxButton::No ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
     return flags;
 }
 
@@ -26,28 +29,15 @@ UINT Flags(const Box& box) {
 BoxButton ShowBox(HWND owner, const Box& box) {
     const std::wstring text = WideLines(box.text);
     const std::wstring title = Wide(box.title);
-    // Where Escape answers nothing, the hook keeps it and the arrows away.
-    std::optional<SteadyBoxKeys> steady;
-    if (!BoxAnswer(box, BoxInput::Escape, box.defaultButton)) steady.emplace();
+    const BoxKeys keys(box);
     for (;;) {
-        std::optional<BoxButton> answer;
-        switch (MessageBoxW(owner, text.c_str(), title.c_str(), Flags(box))) {
-            case IDOK:
-                answer = BoxAnswer(box, BoxInput::Click, BoxButton::Ok);
-                break;
-            case IDYES:
-                answer = BoxAnswer(box, BoxInput::Click, BoxButton::Yes);
-                break;
-            case IDNO:
-                answer = BoxAnswer(box, BoxInput::Click, BoxButton::No);
-                break;
-            case 0:
-                // No box could be made: a failing platform operation.
-                ExitProcess(1);
-            default:
-                answer = BoxAnswer(box, BoxInput::CloseButton, box.defaultButton);
-                break;
-        }
+        const int id = MessageBoxW(owner, text.c_str(), title.c_str(), Flags(box));
+        // No box could be made: a failing platform operation.
+        if (id == 0) ExitProcess(1);
+        const std::optional<BoxButton> button = ButtonOfId(id);
+        const std::optional<BoxButton> answer =
+            button ? BoxAnswer(box, BoxInput::Click, *button)
+                   : BoxAnswer(box, BoxInput::CloseButton, box.defaultButton);
         if (answer) return *answer;
     }
 }

@@ -4,17 +4,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "hosts/win32/wide_text.h"
+#include "ui/texts.h"
 #include "ui/window.h"
 
 namespace {
 
-// All that the label ever shows: "得分:", a blank and the score's digits.
-constexpr wchar_t ShownCharacters[] = L"得分: 0123456789";
+// All that the label ever shows: the prefix, a blank and the score's digits.
+const std::wstring& ShownCharacters() {
+    static const std::wstring shown = Wide(ScorePrefix) + L" 0123456789";
+    return shown;
+}
 
 HFONT CreateFace(std::string_view face, UINT dpi) {
     LOGFONTW font{};
@@ -33,11 +36,12 @@ HFONT CreateFace(std::string_view face, UINT dpi) {
 
 bool DrawsEveryShownCharacter(HDC dc, HFONT font) {
     const HGDIOBJ old = SelectObject(dc, font);
-    constexpr int count = static_cast<int>(std::size(ShownCharacters)) - 1;
-    WORD glyphs[count];
-    const bool all = GetGlyphIndicesW(dc, ShownCharacters, count, glyphs,
-                                      GGI_MARK_NONEXISTING_GLYPHS) == count &&
-                     std::find(std::begin(glyphs), std::end(glyphs), 0xFFFF) == std::end(glyphs);
+    const std::wstring& shown = ShownCharacters();
+    const int count = static_cast<int>(shown.size());
+    std::vector<WORD> glyphs(shown.size());
+    const bool all = GetGlyphIndicesW(dc, shown.c_str(), count, glyphs.data(),
+                                      GGI_MARK_NONEXISTING_GLYPHS) == static_cast<DWORD>(count) &&
+                     std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
     SelectObject(dc, old);
     return all;
 }

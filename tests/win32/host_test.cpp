@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows host in its own process under a real message queue: keys into
 // the latch, the holds, and a change of scale that draws every cell again at
-// its new size.
+// its new size, as the screen gets it.
 #include "platform/host.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "hosts/win32/cell_panel.h"
 #include "hosts/win32/dpi.h"
 #include "hosts/win32/win32_platform.h"
+#include "panel_pixels.h"
 #include "playfield/board.h"
 #include "playfield/state.h"
 #include "ui/cell_drawing.h"
@@ -107,19 +108,19 @@ TEST_F(Win32HostTest, AMinimisedWindowAndTheMenuLoopAreReportedAsHoldsUntilTheyE
 
 // Each drawn cell, at the cell size in use: a one-pixel black frame round
 // its colour.
-void ExpectCell(const CellPanel& panel, std::int32_t width, std::int32_t height, std::int32_t x,
+void ExpectCell(const PanelPixels& panel, std::int32_t width, std::int32_t height, std::int32_t x,
                 std::int32_t y, std::int32_t code) {
     const std::int32_t left = (x - 1) * width;
     const std::int32_t top = (y - 1) * height;
     const std::int32_t right = x * width - 1;
     const std::int32_t bottom = y * height - 1;
     for (const auto& [px, py] : {std::pair{left, top}, {right, bottom}, {left, bottom}}) {
-        EXPECT_EQ(panel.Pixel(px, py), OutlineColor) << "cell " << x << "," << y;
+        EXPECT_EQ(panel.At(px, py), OutlineColor) << "cell " << x << "," << y;
     }
     for (const auto& [px, py] : {std::pair{left + 1, top + 1}, {right - 1, bottom - 1}}) {
-        EXPECT_EQ(panel.Pixel(px, py), BlockColor(code)) << "cell " << x << "," << y;
+        EXPECT_EQ(panel.At(px, py), BlockColor(code)) << "cell " << x << "," << y;
     }
-    EXPECT_EQ(panel.Pixel(right + 1, top + 1), PanelBackColor) << "past cell " << x << "," << y;
+    EXPECT_EQ(panel.At(right + 1, top + 1), PanelBackColor) << "past cell " << x << "," << y;
 }
 
 TEST_F(Win32HostTest, AChangeOfScaleDrawsEveryCellAtTheNewSize) {
@@ -148,16 +149,17 @@ TEST_F(Win32HostTest, AChangeOfScaleDrawsEveryCellAtTheNewSize) {
     EXPECT_EQ(Play().InteriorWidth(), 2 * 290 * static_cast<int>(dpi / 2) / 96);
     EXPECT_EQ(CellWidth, Play().InteriorWidth() / 12);
     EXPECT_GE(CellWidth, 2 * oldWidth);
+    const PanelPixels play(Play().Handle());
+    ASSERT_EQ(play.Width(), Play().InteriorWidth());
+    ASSERT_EQ(play.Height(), Play().InteriorHeight());
     for (const auto& block : blocks) {
-        ExpectCell(Play(), CellWidth, CellHeight, block.x, block.y, block.code);
+        ExpectCell(play, CellWidth, CellHeight, block.x, block.y, block.code);
     }
-    ExpectCell(Next(), NextCellWidth, NextCellHeight, 3, 2, 2);
+    ExpectCell(PanelPixels(Next().Handle()), NextCellWidth, NextCellHeight, 3, 2, 2);
     // Nothing else: every other pixel is the background.
     int coloured = 0;
-    for (std::int32_t y = 0; y < Play().InteriorHeight(); ++y) {
-        for (std::int32_t x = 0; x < Play().InteriorWidth(); ++x) {
-            coloured += Play().Pixel(x, y) != PanelBackColor;
-        }
+    for (std::int32_t y = 0; y < play.Height(); ++y) {
+        for (std::int32_t x = 0; x < play.Width(); ++x) coloured += play.At(x, y) != PanelBackColor;
     }
     EXPECT_EQ(coloured, 3 * CellWidth * CellHeight);
 }

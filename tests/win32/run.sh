@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the 32-bit and the 64-bit Windows program with their tests,
-# reads both programs' import tables and resources, and runs under Wine for
-# each: the logic's suite and the host's, the same games natively and under
-# Wine, and the end-to-end tests of tarnib.exe on private X servers. Prints
+# reads both programs' import tables and resources, checks the zips, builds
+# each program again to compare, and runs under Wine for each: the logic's
+# suite and the host's, the same games natively and under Wine, and the
+# end-to-end tests of tarnib.exe on private X servers. Prints
 # one summary line; the rest goes to build-logs/windows-tests.log, shown on
 # failure.
 set -euo pipefail
@@ -48,6 +49,17 @@ echo "== import tables" >>"$log"
 echo "== resources" >>"$log"
 "$here/resources_test.sh" "$root/data/icons/tarnib.svg" "${programs[@]}" >>"$log" 2>&1 ||
     fail "a program's resources are wrong"
+echo "== zips" >>"$log"
+"$here/zip_test.sh" "$build"/tarnib-*-windows-{x86,x64}.zip >>"$log" 2>&1 ||
+    fail "a zip is not as a Windows user should get it"
+echo "== two builds of one commit" >>"$log"
+toolchains=(mingw-w64-i686.cmake mingw-w64-x86_64.cmake)
+for index in "${!architectures[@]}"; do
+    arch=${architectures[$index]}
+    "$here/same_build_test.sh" "$build/$arch/hosts/win32/tarnib.exe" \
+        "$root/cmake/${toolchains[$index]}" MinSizeRel "$build/$arch-again" >>"$log" 2>&1 ||
+        fail "a second build of the $arch program differs from the first"
+done
 
 # Passed tests as the last summary of GoogleTest in the log says.
 last_passed() { tr -d '\r' <"$log" | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\./\1/p' | tail -n 1; }
@@ -67,10 +79,10 @@ for arch in "${architectures[@]}"; do
     # The host's own tests open its window, on an X server of their own.
     echo "== $arch: host suite under Wine" >>"$log"
     (
-        source "$here/../support/private_x.sh"
+        source "$here/x_server.sh"
         x_dir=$(mktemp -d)
         trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$x_dir"' EXIT
-        start_private_x "$x_dir" || exit 1
+        start_windows_x "$x_dir" || exit 1
         wine "$tests/win32_host_tests.exe" --gtest_brief=1
         status=$?
         wineserver -w
@@ -93,4 +105,4 @@ for arch in "${architectures[@]}"; do
     done
 done
 
-echo "Windows (x86 and x64): both import only Windows 7's functions, $passed unit tests passed under Wine, $games games and boards alike on both systems, $end_to_end end-to-end tests passed"
+echo "Windows (x86 and x64): both import only Windows 7's functions and build alike twice, $passed unit tests passed under Wine, $games games and boards alike on both systems, $end_to_end end-to-end tests passed"

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # 帮助 → 操作提示 from the keyboard opens the help box titled with the
 # caption: it shows the logic's help text with an OK button and holds the
-# game until Return closes it.
+# game until Escape, which answers it as OK does, closes it.
 source "$(dirname "$0")/lib.sh"
 
 start_game
@@ -24,8 +24,8 @@ cmp -s "$work/held_from.cells" "$work/held_to.cells" || fail "the game went on u
 echo "held under the help box"
 
 focus "$box"
-press Return
+press Escape
 wait_for_gone "$box"
 expect_running "after the help box"
 wait_for_change held_to 5 || fail "the game stayed held after the help box"
-echo "going on after OK"
+echo "going on after Escape"

@@ -50,12 +50,14 @@ turned() {
                  for (r = NR; r >= 1; --r) { ch = substr(rows[r], c, 1); line = line (ch == "" ? "." : ch) }
                  print line } }' | sed 's/\.*$//'
 }
-# Only a piece that looks different turned shows a turn.
-for _ in $(seq 20); do
-    read_cells before
-    # Far enough from the floor that it cannot land before the turn shows.
+# Only a piece that looks different turned shows a turn; a run of single
+# cells may take a while.
+since=$(now_us)
+while read_cells before; do
+    # Far enough from the floor that it cannot land before the turn shows,
+    # and clear of the blocks landed there.
     (($(top_row before) <= 10)) && [[ "$(shape before | turned)" != "$(shape before)" ]] && break
-    sleep 0.4
+    (($(now_us) - since < 30000000)) || fail "no piece high in the well that a turn changes for 30 s"
 done
 press Up
 since=$(now_us)

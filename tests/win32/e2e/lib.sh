@@ -9,14 +9,16 @@ set -u
 program=$1
 screenshot=$2
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/../../support/private_x.sh"
+source "$here/../x_server.sh"
 source "$here/../../support/x_windows.sh"
 : "${WINEPREFIX:?no Wine prefix set}"
-# The caption, and with it the help box's title, as the logic's texts give it.
-caption=$(sed -n 's/^inline constexpr std::string_view Caption = "\(.*\)";$/\1/p' "$here/../../../ui/texts.h")
-[[ -n $caption ]] || { echo "FAIL: no caption in ui/texts.h" >&2; exit 1; }
+# The caption, and with it the help box's title, as the program's build
+# directory gives it.
+caption=$(cat "$(dirname "$program")/../../caption.txt") || { echo "FAIL: no caption.txt" >&2; exit 1; }
 # The reader of the game's boxes, built beside the program.
 box_text="$(dirname "$program")/../../tests/win32/box_text.exe"
+# A plain box of the system's, to time the game's against.
+plain_box="$(dirname "$program")/../../tests/win32/plain_box.exe"
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
 
 work=$(mktemp -d)
@@ -42,7 +44,7 @@ fail() {
 }
 
 start_x() {
-    start_private_x "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    start_windows_x "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 }
 
 # Starts the program on a fresh X server, gives its window the keyboard and
@@ -62,19 +64,19 @@ start_game() {
 
 # Waits until no window that xdotool finds with the arguments is visible.
 wait_for_no_window() {
-    for _ in $(seq 40); do
+    for _ in $(seq 200); do
         xdotool search --onlyvisible "$@" >/dev/null 2>&1 || return 0
-        sleep 0.25
+        sleep 0.05
     done
     fail "the window $* stayed"
 }
 
 # Waits until the window with the id given is no longer visible: Wine takes
-# some two seconds to take a box away.
+# some two seconds to take a box away where no window manager runs.
 wait_for_gone() {
-    for _ in $(seq 40); do
+    for _ in $(seq 200); do
         xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
-        sleep 0.25
+        sleep 0.05
     done
     fail "the window $1 stayed"
 }
