@@ -5,11 +5,7 @@
 
 #include "ui/window.h"
 
-// Windows virtual-key codes of the command keys.
-inline constexpr std::int16_t ArrowLeft = KeyCodeLeft;
-inline constexpr std::int16_t ArrowUp = KeyCodeUp;
-inline constexpr std::int16_t ArrowRight = KeyCodeRight;
-inline constexpr std::int16_t ArrowDown = KeyCodeDown;
+// The command keys are the arrows of ui/window.h.
 
 // Results of HandleKey besides the command key itself.
 inline constexpr std::int16_t SideMoveBlocked = -1;

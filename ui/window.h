@@ -88,11 +88,11 @@ enum class MenuCommand { Exit, Topic };
 // Windows virtual-key codes, as the key latch speaks them.
 inline constexpr std::int16_t KeyCodeF1 = 112;
 inline constexpr std::int16_t KeyCodeQ = 81;
-// The arrows, the game's command keys, which the page's touch input presses.
-inline constexpr std::int16_t KeyCodeLeft = 37;
-inline constexpr std::int16_t KeyCodeUp = 38;
-inline constexpr std::int16_t KeyCodeRight = 39;
-inline constexpr std::int16_t KeyCodeDown = 40;
+// The arrows: the game's command keys, which the page's touch pad presses too.
+inline constexpr std::int16_t ArrowLeft = 37;
+inline constexpr std::int16_t ArrowUp = 38;
+inline constexpr std::int16_t ArrowRight = 39;
+inline constexpr std::int16_t ArrowDown = 40;
 
 struct Shortcut {
     std::int16_t virtualKey;

@@ -2,6 +2,7 @@
 #include "hosts/qt/key_translation.h"
 
 #include "platform/logic.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -123,13 +124,13 @@ std::int16_t ControlKeyCode(int key) {
         case Qt::Key_Home:
             return 36;
         case Qt::Key_Left:
-            return 37;
+            return ArrowLeft;
         case Qt::Key_Up:
-            return 38;
+            return ArrowUp;
         case Qt::Key_Right:
-            return 39;
+            return ArrowRight;
         case Qt::Key_Down:
-            return 40;
+            return ArrowDown;
         case Qt::Key_Print:
             return 44;
         case Qt::Key_Insert:

@@ -128,8 +128,8 @@ std::string MenuBarMarkup() {
 std::string PageDescription() {
     std::ostringstream out;
     out << "{\"panelBackColor\": \"" << CssColor(PanelBackColor)
-        << "\", \"arrowKeys\": {\"left\": " << KeyCodeLeft << ", \"up\": " << KeyCodeUp
-        << ", \"right\": " << KeyCodeRight << ", \"down\": " << KeyCodeDown << "}}";
+        << "\", \"arrowKeys\": {\"left\": " << ArrowLeft << ", \"up\": " << ArrowUp
+        << ", \"right\": " << ArrowRight << ", \"down\": " << ArrowDown << "}}";
     return out.str();
 }
 
@@ -170,10 +170,10 @@ std::map<std::string, std::string> Values() {
         values[name + ".innerWidth"] = std::to_string(Interior(control.frame).width);
         values[name + ".innerHeight"] = std::to_string(Interior(control.frame).height);
     }
-    values["ArrowKeyLeft"] = std::to_string(KeyCodeLeft);
-    values["ArrowKeyUp"] = std::to_string(KeyCodeUp);
-    values["ArrowKeyRight"] = std::to_string(KeyCodeRight);
-    values["ArrowKeyDown"] = std::to_string(KeyCodeDown);
+    values["ArrowKeyLeft"] = std::to_string(ArrowLeft);
+    values["ArrowKeyUp"] = std::to_string(ArrowUp);
+    values["ArrowKeyRight"] = std::to_string(ArrowRight);
+    values["ArrowKeyDown"] = std::to_string(ArrowDown);
     values["PageDescription"] = PageDescription();
     values["ScoreFont"] = CssFont(ScoreFont);
     values["MenuBar"] = MenuBarMarkup();
