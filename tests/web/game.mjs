@@ -64,10 +64,14 @@ export const fallTimes = (page, rows) => page.evaluate((rows) => new Promise((do
 export async function startNewGame(page, press) {
     await page.evaluate(() => { window.beforeNewGame = true; });
     await press();
+    // The game that ended may have scored nothing either: only a board that
+    // holds a fresh piece alone is the new game's.
+    const freshPiece = (cells) => cells.size > 0 && [...cells].every((cell) => {
+        const [x, y] = cell.split(',').map(Number);
+        return x >= 6 && x <= 8 && y <= 4;
+    });
     await waitFor(async () => !(await page.$eval('#ended', (line) => line.checkVisibility())) &&
-        (await score(page)) === '得分: 0' && (await blocks(page)).size > 0, 'no new game', { timeout: 15000 });
-    const piece = [...(await blocks(page))].map((cell) => cell.split(',').map(Number));
-    assert.ok(piece.every(([x, y]) => x >= 6 && x <= 8 && y <= 4), String(piece));
+        (await score(page)) === '得分: 0' && freshPiece(await blocks(page)), 'no new game', { timeout: 15000 });
     assert.ok(await page.evaluate(() => window.beforeNewGame), 'the page was loaded anew for the new game');
 }
 
